@@ -1,0 +1,98 @@
+#include "support/scripted_host.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace testing_support {
+
+ScriptedHost::ScriptedHost(std::int64_t startTimeOfDayMs) : startTimeOfDayMs_(startTimeOfDayMs) {}
+
+void ScriptedHost::keyAt(std::int64_t ms, const console::KeyInput& input) {
+    Event event{Event::Kind::key, input, 0, {}};
+    events_.emplace(ms, event);
+    lastEventMs_ = std::max(lastEventMs_, ms);
+}
+
+void ScriptedHost::closeAt(std::int64_t ms) {
+    events_.emplace(ms, Event{Event::Kind::close, {}, 0, {}});
+    lastEventMs_ = std::max(lastEventMs_, ms);
+}
+
+void ScriptedHost::jumpAt(std::int64_t ms, std::int64_t by) {
+    events_.emplace(ms, Event{Event::Kind::jump, {}, by, {}});
+    lastEventMs_ = std::max(lastEventMs_, ms + by);
+}
+
+void ScriptedHost::watchAt(std::int64_t ms, std::function<void()> callback) {
+    events_.emplace(ms, Event{Event::Kind::watch, {}, 0, std::move(callback)});
+}
+
+std::int64_t ScriptedHost::lastScriptedMoment() const { return lastEventMs_; }
+
+void ScriptedHost::setTitle(const std::string& title) { title_ = title; }
+
+void ScriptedHost::showFrame(const console::Frame& frame) {
+    ++framesShown_;
+    lastFrame_ = frame;
+    if (onFrame) onFrame(now_, frame);
+}
+
+void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
+    for (;;) {
+        if (stopOnWake && woken_) return;
+        const std::int64_t nextEvent =
+            events_.empty() ? std::numeric_limits<std::int64_t>::max() : events_.begin()->first;
+        const std::int64_t nextRefresh = refreshRunning_ ? nextRefreshMs_ : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t next = std::min(nextEvent, nextRefresh);
+        if (next > target) break;
+        now_ = std::max(now_, next);
+        if (nextEvent <= nextRefresh) {
+            auto it = events_.begin();
+            Event event = it->second;
+            events_.erase(it);
+            switch (event.kind) {
+                case Event::Kind::key:
+                    if (console_) console_->keyInput(event.input);
+                    break;
+                case Event::Kind::close:
+                    if (console_) console_->requestClose();
+                    break;
+                case Event::Kind::jump:
+                    now_ += event.jumpBy;
+                    target = std::max(target, now_);
+                    nextRefreshMs_ = now_ + 16;
+                    break;
+                case Event::Kind::watch:
+                    event.callback();
+                    break;
+            }
+        } else {
+            nextRefreshMs_ += 16;
+            if (console_ && !console_->refreshPass()) refreshRunning_ = false;
+        }
+    }
+    now_ = std::max(now_, target);
+    if (now_ > lastScriptedMoment() + idleLimitMs_) throw ScriptExhausted{};
+}
+
+void ScriptedHost::sleepMillis(std::int64_t ms) { advanceTo(now_ + std::max<std::int64_t>(ms, 0), false); }
+
+void ScriptedHost::waitForWake(std::int64_t maxMs) {
+    if (woken_) {
+        woken_ = false;
+        return;
+    }
+    if (maxMs < 0) {
+        // Nothing but a scripted event can wake the logic now.
+        const bool pending = std::any_of(events_.begin(), events_.end(), [](const auto& entry) {
+            return entry.second.kind != Event::Kind::watch;
+        });
+        if (!pending) throw ScriptExhausted{};
+        advanceTo(std::numeric_limits<std::int64_t>::max() / 2, true);
+    } else {
+        advanceTo(now_ + maxMs, true);
+    }
+    woken_ = false;
+}
+
+}  // namespace testing_support
