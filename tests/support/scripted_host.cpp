@@ -39,7 +39,8 @@ void ScriptedHost::showFrame(const console::Frame& frame) {
 
 void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
     for (;;) {
-        if (stopOnWake && woken_) return;
+        // Events of the same moment arrive together before the logic wakes.
+        if (stopOnWake && woken_ && (events_.empty() || events_.begin()->first > now_)) return;
         const std::int64_t nextEvent =
             events_.empty() ? std::numeric_limits<std::int64_t>::max() : events_.begin()->first;
         const std::int64_t nextRefresh = refreshRunning_ ? nextRefreshMs_ : std::numeric_limits<std::int64_t>::max();
