@@ -20,7 +20,7 @@ void ScriptedHost::closeAt(std::int64_t ms) {
 
 void ScriptedHost::jumpAt(std::int64_t ms, std::int64_t by) {
     events_.emplace(ms, Event{Event::Kind::jump, {}, by, {}});
-    lastEventMs_ = std::max(lastEventMs_, ms + by);
+    lastEventMs_ = std::max(lastEventMs_, ms);
 }
 
 void ScriptedHost::watchAt(std::int64_t ms, std::function<void()> callback) {
@@ -58,11 +58,17 @@ void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
                 case Event::Kind::close:
                     if (console_) console_->requestClose();
                     break;
-                case Event::Kind::jump:
+                case Event::Kind::jump: {
+                    // The script goes on from the new time: later events move with the clock.
                     now_ += event.jumpBy;
+                    std::multimap<std::int64_t, Event> shifted;
+                    for (auto& [at, later] : events_) shifted.emplace(at + event.jumpBy, std::move(later));
+                    events_ = std::move(shifted);
+                    lastEventMs_ += event.jumpBy;
                     target = std::max(target, now_);
                     nextRefreshMs_ = now_ + 16;
                     break;
+                }
                 case Event::Kind::watch:
                     event.callback();
                     break;

@@ -30,7 +30,8 @@ public:
     void keyAt(std::int64_t ms, const console::KeyInput& input);
     void closeAt(std::int64_t ms);
     // At the given moment the steady clock leaps forward by `by` ms at once
-    // (a stalled machine); no refresh passes run in between.
+    // (a stalled machine); no refresh passes run in between, and every later
+    // event of the script moves by the same amount.
     void jumpAt(std::int64_t ms, std::int64_t by);
     // How long the logic may idle after the last scripted event before the
     // run is over (ScriptExhausted).
