@@ -95,7 +95,7 @@ void ScriptedHost::waitForWake(std::int64_t maxMs) {
             return entry.second.kind != Event::Kind::watch;
         });
         if (!pending) throw ScriptExhausted{};
-        advanceTo(std::numeric_limits<std::int64_t>::max() / 2, true);
+        advanceTo(lastScriptedMoment() + idleLimitMs_ + 1, true);
     } else {
         advanceTo(now_ + maxMs, true);
     }
