@@ -138,12 +138,13 @@ void Console::waitForKey() {
         std::lock_guard lock(mutex_);
         keyPressed_ = false;
     }
+    // Blocks between looks: every key press and a stop wake it.
     for (;;) {
         {
             std::lock_guard lock(mutex_);
             if (keyPressed_) return;
         }
-        host_.waitForWake(9);
+        host_.waitForWake(-1);
         step();
     }
 }
@@ -261,7 +262,12 @@ void Console::limitRate(double passesPerSecond) {
 // ---------------------------------------------------------------- refresh
 
 void Console::buildFrameLocked() {
-    host_.showFrame(screen_.frame());
+    // The window already shows a frame equal to this one: nothing to hand over.
+    if (!frameShown_ || screen_.frame() != lastShownFrame_) {
+        lastShownFrame_ = screen_.frame();
+        frameShown_ = true;
+        host_.showFrame(lastShownFrame_);
+    }
     if (refresh_ == RefreshMode::switchOffPending) refresh_ = RefreshMode::off;
 }
 

@@ -107,6 +107,8 @@ private:
     mutable std::mutex mutex_;
     ScreenModel screen_;
     Frame savedPage_{};
+    Frame lastShownFrame_{};
+    bool frameShown_ = false;
     KeyTranslator translator_;
     KeyBuffer keyBuffer_;
     KeyEventQueue keyEvents_;

@@ -229,24 +229,29 @@ TEST(ConsoleRefresh, PresentFrameTakesOverAndResumeHandsBack) {
     Console con(host);
     host.attach(con);
     host.setIdleLimit(1'000'000);
+    con.printLine("zero");
+    host.sleepMillis(40);
+    EXPECT_EQ(host.framesShown(), 1);  // the refresh thread's frame, every 32 ms while refresh is on
+    EXPECT_EQ(host.lastFrame().rowText(1).substr(0, 4), "zero");
     host.sleepMillis(100);
-    const std::int64_t automatic = host.framesShown();
-    EXPECT_GE(automatic, 2);  // about one frame every 32 ms while refresh is on
+    EXPECT_EQ(host.framesShown(), 1);  // an unchanged screen is not shown again
 
     con.printLine("first");
     con.presentFrame();  // waits for the refresh thread's next frame, then refresh is off
     EXPECT_EQ(con.refreshMode(), RefreshMode::off);
-    EXPECT_EQ(host.lastFrame().rowText(1).substr(0, 5), "first");
+    EXPECT_EQ(host.lastFrame().rowText(2).substr(0, 5), "first");
     const std::int64_t shown = host.framesShown();
     con.printLine("second");
     host.sleepMillis(200);
     EXPECT_EQ(host.framesShown(), shown);  // nothing shown while refresh is off
     con.presentFrame();
     EXPECT_EQ(host.framesShown(), shown + 1);
-    EXPECT_EQ(host.lastFrame().rowText(2).substr(0, 6), "second");
+    EXPECT_EQ(host.lastFrame().rowText(3).substr(0, 6), "second");
     con.resumeAutoRefresh();
+    con.printLine("third");
     host.sleepMillis(100);
-    EXPECT_GT(host.framesShown(), shown + 1);
+    EXPECT_EQ(host.framesShown(), shown + 2);
+    EXPECT_EQ(host.lastFrame().rowText(4).substr(0, 5), "third");
 }
 
 TEST(ConsoleRefresh, CloseDuringTheFirstPresentFrameEndsTheProgram) {

@@ -193,7 +193,6 @@ TEST(ClosingSequenceGame, WinningShowsTheClosingScreenAndWaitsForANewKey) {
     EXPECT_EQ(shown, closingScreen()) << describe(shown);
 
     // Nothing is drawn after it: no turn, no countdown, however long it waits.
-    ASSERT_FALSE(framesAfter.empty());
     for (const Screen& frame : framesAfter) EXPECT_EQ(frame, closingScreen()) << describe(frame);
     EXPECT_EQ(h.screen(), closingScreen()) << describe(h.screen());
 }
