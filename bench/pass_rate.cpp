@@ -1,0 +1,69 @@
+// Measures the command reader's passes per second on the real clock: the
+// reader runs against the console's real host and refresh thread, and every
+// pass presents one frame, which the host counts.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "console/console.h"
+#include "console/sdl_host.h"
+#include "shell/game.h"
+#include "shell/shell.h"
+
+namespace {
+
+// The real host, counting the frames it is given.
+class CountingHost : public console::Host {
+public:
+    std::int64_t steadyMillis() override { return real.steadyMillis(); }
+    std::int64_t localTimeOfDayMillis() override { return real.localTimeOfDayMillis(); }
+    void sleepMillis(std::int64_t ms) override { real.sleepMillis(ms); }
+    void waitForWake(std::int64_t maxMs) override { real.waitForWake(maxMs); }
+    void wake() override { real.wake(); }
+    void setTitle(const std::string& title) override { real.setTitle(title); }
+    void openScreen() override { real.openScreen(); }
+    void showFrame(const console::Frame& frame) override {
+        ++frames;
+        real.showFrame(frame);
+    }
+    console::SdlHost real;
+    std::atomic<long> frames{0};
+};
+
+}  // namespace
+
+int main() {
+    CountingHost host;
+    console::Console con(host);
+    game::Game game(con);
+    game.state.deadlineSeconds = con.readMoment(0.001) + 86400.0;
+
+    std::atomic<bool> done{false};
+    std::thread refresh([&] {
+        while (!done) {
+            host.sleepMillis(16);
+            con.refreshPass();
+        }
+    });
+    std::thread logic([&] {
+        con.printText("> ");
+        game::readTimedCommand(game);
+    });
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const long before = host.frames.load();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    const long after = host.frames.load();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    console::KeyInput enter;
+    enter.key = console::keyEnter;
+    con.keyInput(enter);
+    logic.join();
+    done = true;
+    refresh.join();
+    std::printf("%.2f\n", static_cast<double>(after - before) / seconds);
+    return 0;
+}
