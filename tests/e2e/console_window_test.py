@@ -249,18 +249,8 @@ def main():
     parser.add_argument("--work", default=os.getcwd(), help="where pictures are written")
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    if args.case != "no_display":
-        xh.require_tools("Xvfb", "xdotool", "import")
     ctx = Context(os.path.abspath(args.demo), args.work, args.case)
-    started = time.monotonic()
-    try:
-        CASES[args.case](ctx)
-    except xh.HarnessError as error:
-        log("FAILED %s: %s", args.case, error)
-        return 1
-    log("passed %s in %.2f s", args.case, time.monotonic() - started)
-    return 0
-
+    return xh.run_case(CASES, args.case, ctx, needs_display=args.case != "no_display")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -175,16 +175,8 @@ def main():
     parser.add_argument("--work", default=os.getcwd())
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    xh.require_tools("Xvfb", "xdotool", "import")
     ctx = Context(os.path.abspath(args.game), os.path.abspath(args.expect), args.work, args.case)
-    started = time.monotonic()
-    try:
-        CASES[args.case](ctx)
-    except xh.HarnessError as error:
-        log("FAILED %s: %s", args.case, error)
-        return 1
-    log("passed %s in %.2f s", args.case, time.monotonic() - started)
-    return 0
+    return xh.run_case(CASES, args.case, ctx)
 
 
 if __name__ == "__main__":

@@ -524,3 +524,17 @@ def request_close(display, window):
         x11.XFlush(connection)
     finally:
         x11.XCloseDisplay(connection)
+
+
+def run_case(cases, case, context, needs_display=True):
+    """Runs one named case of a test script; returns its exit status."""
+    if needs_display:
+        require_tools("Xvfb", "xdotool", "import")
+    started = time.monotonic()
+    try:
+        cases[case](context)
+    except HarnessError as error:
+        print("FAILED %s: %s" % (case, error), flush=True)
+        return 1
+    print("passed %s in %.2f s" % (case, time.monotonic() - started), flush=True)
+    return 0

@@ -34,14 +34,7 @@ std::vector<std::string_view> replyOf(std::string_view command, int location) {
 
 Screen reply(std::string_view command, int location) { return replyScreen(replyOf(command, location)); }
 
-const Screen inventoryWithTheBook = makeScreen({
-    "INVENTORY...",
-    "",
-    "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-    "/ Sword / Crafted out of only the finest steel in the region.",
-    "/ Dizo / An unreadable book.",
-    "PRESS ANY KEY...",
-});
+const Screen inventoryWithTheBook = inventoryScreen(true);
 
 // A game played from location 1: walks and commands are scripted first, the
 // run follows, and every screen met on the way is checked afterwards.

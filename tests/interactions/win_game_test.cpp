@@ -74,14 +74,7 @@ TEST(WinGame, FromTheIntroductionToTheClosingPrompt) {
     EXPECT_EQ(taken.hasBook, 1);
     EXPECT_EQ(withoutCountdown(taken.screen), turnScreen(201, true)) << describe(taken.screen);
 
-    EXPECT_EQ(inventory.screen, makeScreen({
-                                    "INVENTORY...",
-                                    "",
-                                    "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-                                    "/ Sword / Crafted out of only the finest steel in the region.",
-                                    "/ Dizo / An unreadable book.",
-                                    "PRESS ANY KEY...",
-                                }))
+    EXPECT_EQ(inventory.screen, inventoryScreen(true))
         << describe(inventory.screen);
     EXPECT_EQ(withoutCountdown(afterInventory.screen), turnScreen(201, true)) << describe(afterInventory.screen);
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "locations/location_descriptions.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "shell/story_banner.h"
 #include "support/game_harness.h"
+#include "support/walk.h"
 
 using namespace testing_support;
 using console::keyBackspace;
@@ -17,32 +17,6 @@ using console::keyLeftShift;
 using console::keySpace;
 
 namespace {
-
-const std::string descriptionRule(72, '_');
-
-// The rows of a location's framed description.
-std::vector<std::string> descriptionRows(int location) {
-    const auto& description = locations::locationDescriptions[static_cast<std::size_t>(location - 1)];
-    std::vector<std::string> rows{descriptionRule};
-    for (int i = 0; i < description.lineCount; ++i) rows.emplace_back(description.lines[static_cast<std::size_t>(i)]);
-    rows.push_back(descriptionRule);
-    return rows;
-}
-
-// The turn's screen at a location: main screen, description, prompt and echo.
-Screen turnScreen(bool n, bool w, bool e, bool s, int location, const std::string& echo) {
-    Screen screen = mainScreenRows(n, w, e, s);
-    for (const std::string& row : descriptionRows(location)) screen.push_back(row);
-    screen.push_back("> " + echo);
-    std::vector<std::string> rows(screen.begin(), screen.end());
-    return makeScreen(rows);
-}
-
-// Row 2 with the countdown cut out, so that screens compare whatever time is left.
-Screen withoutCountdown(Screen screen) {
-    screen[1].replace(31, 14, std::string(14, ' '));
-    return screen;
-}
 
 const std::regex countdownRow(R"(^ {31} \[  ( {0,3}-?\d{1,4}):( ?-?\d{1,2})  \] {35}$)");
 
@@ -64,7 +38,7 @@ TEST(GameStart, FirstTurnAtLocation1ShowsOnlySouthAndThePromptUnderTheDescriptio
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
     EXPECT_EQ(h.location(), 1);
     const Screen frame = h.lastFrame();
-    EXPECT_EQ(withoutCountdown(frame), turnScreen(false, false, false, true, 1, "")) << describe(frame);
+    EXPECT_EQ(withoutCountdown(frame), turnScreen(1, false, "")) << describe(frame);
     EXPECT_TRUE(std::regex_match(frame[1], countdownRow)) << frame[1];
     EXPECT_EQ(frame[25].substr(0, 2), "> ");  // row 26
 }
@@ -74,7 +48,7 @@ TEST(GameStart, KeysPressedWithTheIntroductionsLastKeyNeverReachTheCommand) {
     h.keys.at(500).pace(0, 0).press(keySpace).press(keySpace).type("xy").pace(60, 90).wait(300);
     h.keys.type("s");
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
-    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, "S"))
+    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, "S"))
         << describe(h.lastFrame());
 }
 
@@ -104,7 +78,7 @@ TEST(CommandInput, EchoesCapitalsAndBlanksAndEditsWithBackspace) {
             }
         }
         EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted) << c.name;
-        EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, c.echo))
+        EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, c.echo))
             << c.name << "\n" << describe(h.lastFrame());
     }
 }
@@ -118,7 +92,7 @@ TEST(CommandInput, TabEscapeArrowsFunctionKeysAndDeleteChangeNothing) {
     }
     h.keys.type("o");
     h.run();
-    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, "GO"))
+    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, "GO"))
         << describe(h.lastFrame());
 }
 
@@ -137,7 +111,7 @@ TEST(CommandInput, LongEchoStartsBelowThePromptFrom79Characters) {
     h.passIntro();
     h.keys.pace(20, 20).type(std::string(79, 'a'));
     h.run();
-    Screen expected = turnScreen(false, false, false, true, 1, "");
+    Screen expected = turnScreen(1, false, "");
     expected[26] = std::string(79, 'A') + " ";  // row 27
     EXPECT_EQ(withoutCountdown(h.lastFrame()), expected) << describe(h.lastFrame());
 
@@ -145,7 +119,7 @@ TEST(CommandInput, LongEchoStartsBelowThePromptFrom79Characters) {
     fits.passIntro();
     fits.keys.pace(20, 20).type(std::string(78, 'b'));
     fits.run();
-    EXPECT_EQ(withoutCountdown(fits.lastFrame()), turnScreen(false, false, false, true, 1, std::string(78, 'B')));
+    EXPECT_EQ(withoutCountdown(fits.lastFrame()), turnScreen(1, false, std::string(78, 'B')));
 }
 
 TEST(CommandInput, LongEchoFromRow27ScrollsEachFrameWithoutAccumulating) {
@@ -159,7 +133,7 @@ TEST(CommandInput, LongEchoFromRow27ScrollsEachFrameWithoutAccumulating) {
     };
     h.run();
     ASSERT_EQ(h.location(), 5);
-    const Screen unmoved = turnScreen(false, true, true, true, 5, "");
+    const Screen unmoved = turnScreen(5, false, "");
     ASSERT_EQ(unmoved[26].substr(0, 2), "> ");
 
     Screen scrolled(unmoved.begin() + 1, unmoved.begin() + 29);  // rows 2..29 moved up
@@ -217,7 +191,7 @@ TEST(ShellCommands, HelpScreenNeedsTwoNewKeys) {
     });
     EXPECT_EQ(afterFirst, help) << describe(afterFirst);
     // After the second key the next turn is on screen again.
-    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, ""));
+    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, ""));
 }
 
 TEST(ShellCommands, InventoryListsLanternAndSwordAndTakesOneKey) {
@@ -228,15 +202,9 @@ TEST(ShellCommands, InventoryListsLanternAndSwordAndTakesOneKey) {
     h.host.watchAt(h.keys.time(), [&] { inventory = h.screen(); });
     h.keys.wait(500).tap(console::keyK).wait(300);
     h.run();
-    EXPECT_EQ(inventory, makeScreen({
-                             "INVENTORY...",
-                             "",
-                             "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-                             "/ Sword / Crafted out of only the finest steel in the region.",
-                             "PRESS ANY KEY...",
-                         }))
+    EXPECT_EQ(inventory, inventoryScreen(false))
         << describe(inventory);
-    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, ""));
+    EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, ""));
 }
 
 TEST(ShellCommands, QuitWithBlanksEndsAfterOneNewKeyUnderTheLastScreen) {
@@ -247,7 +215,7 @@ TEST(ShellCommands, QuitWithBlanksEndsAfterOneNewKeyUnderTheLastScreen) {
     h.keys.wait(1000).tap(console::keyZ);
     EXPECT_EQ(h.run(), GameHarness::End::afterPrompt);
     EXPECT_GE(h.host.now(), entered + 1000);
-    Screen expected = turnScreen(false, false, false, true, 1, " QUIT ");
+    Screen expected = turnScreen(1, false, " QUIT ");
     expected[29] = "Press any key to continue" + std::string(55, ' ');
     EXPECT_EQ(withoutCountdown(h.screen()), expected) << describe(h.screen());
 }
@@ -265,7 +233,7 @@ TEST(ShellCommands, QuitTextsEndAndOthersDoNot) {
         h.passIntro();
         h.command(text);
         EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted) << text;
-        EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(false, false, false, true, 1, "")) << text;
+        EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, "")) << text;
     }
 }
 

@@ -44,6 +44,18 @@ Screen turnScreen(int location, bool hasBook, const std::string& echo) {
     return makeScreen(rows);
 }
 
+Screen inventoryScreen(bool hasBook) {
+    std::vector<std::string> rows = {
+        "INVENTORY...",
+        "",
+        "/ Lantern / An old dented tin lantern to vanquish the darkness.",
+        "/ Sword / Crafted out of only the finest steel in the region.",
+    };
+    if (hasBook) rows.emplace_back("/ Dizo / An unreadable book.");
+    rows.emplace_back("PRESS ANY KEY...");
+    return makeScreen(rows);
+}
+
 Screen replyScreen(const std::vector<std::string_view>& lines) {
     return makeScreen(std::vector<std::string>(lines.begin(), lines.end()));
 }

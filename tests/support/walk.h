@@ -28,6 +28,9 @@ Screen withoutCountdown(Screen screen);
 // with the text typed so far.
 Screen turnScreen(int location, bool hasBook = false, const std::string& echo = "");
 
+// The inventory screen, with or without the book.
+Screen inventoryScreen(bool hasBook);
+
 // A reply screen: the lines from row 1, every other row blank.
 Screen replyScreen(const std::vector<std::string_view>& lines);
 
