@@ -9,7 +9,7 @@ GAME = os.path.join(BUILD, "vozera")
 BARE = os.path.join(BUILD, "bench", "bench_bare_window")
 PASS_RATE = os.path.join(BUILD, "bench", "bench_pass_rate")
 TICKS = os.sysconf("SC_CLK_TCK")
-PHASE_SECONDS = 5.0
+PHASE_SECONDS = 10.0
 
 
 def cpu_seconds(pid):

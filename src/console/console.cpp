@@ -261,9 +261,9 @@ void Console::limitRate(double passesPerSecond) {
 
 // ---------------------------------------------------------------- refresh
 
-void Console::buildFrameLocked() {
-    // The window already shows a frame equal to this one: nothing to hand over.
-    if (!frameShown_ || screen_.frame() != lastShownFrame_) {
+void Console::buildFrameLocked(bool evenIfUnchanged) {
+    // An automatic frame equal to the last one shown is not handed over again.
+    if (evenIfUnchanged || !frameShown_ || screen_.frame() != lastShownFrame_) {
         lastShownFrame_ = screen_.frame();
         frameShown_ = true;
         host_.showFrame(lastShownFrame_);
@@ -275,7 +275,7 @@ void Console::presentFrame() {
     {
         std::lock_guard lock(mutex_);
         if (refresh_ == RefreshMode::off) {
-            buildFrameLocked();
+            buildFrameLocked(true);
             return;
         }
         refresh_ = RefreshMode::switchOffPending;
@@ -311,7 +311,7 @@ bool Console::refreshPass() {
             begun = true;
         } else {
             ++refreshPassCount_;
-            if (refreshPassCount_ % 2 == 0 && !paused_ && refresh_ != RefreshMode::off) buildFrameLocked();
+            if (refreshPassCount_ % 2 == 0 && !paused_ && refresh_ != RefreshMode::off) buildFrameLocked(false);
         }
     }
     if (begun) {

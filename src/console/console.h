@@ -100,7 +100,7 @@ public:
 
 private:
     void beginShutdownLocked();
-    void buildFrameLocked();
+    void buildFrameLocked(bool evenIfUnchanged);
     std::int64_t elapsedSinceAnchor();
 
     Host& host_;

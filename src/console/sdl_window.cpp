@@ -16,7 +16,8 @@ namespace console {
 
 namespace {
 
-constexpr int eventWaitMillis = 16;
+// Nudges and window events wake the loop; the time-out only bounds a lost nudge.
+constexpr int eventWaitMillis = 100;
 
 int reportNoWindow() {
     const char* display = std::getenv("DISPLAY");
