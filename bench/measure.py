@@ -64,13 +64,20 @@ def type_text(window, text):
 
 def main():
     results = {}
-    started = time.monotonic()
-    game = subprocess.Popen([GAME])
-    window = find_window("The Vozera Of Morvayne")
-    while not screen_has_light_pixel(window):
-        if time.monotonic() - started > 20:
-            raise SystemExit("no frame within 20 s")
-    results["first frame (ms)"] = f"{1000 * (time.monotonic() - started):.0f}"
+    first_frames = []
+    for attempt in range(5):
+        started = time.monotonic()
+        game = subprocess.Popen([GAME])
+        window = find_window("The Vozera Of Morvayne")
+        while not screen_has_light_pixel(window):
+            if time.monotonic() - started > 20:
+                raise SystemExit("no frame within 20 s")
+        first_frames.append(1000 * (time.monotonic() - started))
+        if attempt < 4:
+            game.kill()
+            game.wait(timeout=20)
+    first_frames.sort()
+    results["first frame (ms)"] = f"{first_frames[2]:.0f} (median of 5, worst {first_frames[-1]:.0f})"
     time.sleep(1.0)
     results["introduction"] = cpu_percent(game.pid)
     keys(window, "space", "space")
@@ -104,7 +111,7 @@ def main():
     for phase in ("introduction", "command prompt", "help screen", "end prompt"):
         print(f"{'CPU % of a core, ' + phase:34}{results[phase]:>12.2f}{bare_cpu:>14.2f}")
     print(f"{'passes per second':34}{passes:>12.2f}{'30 frames/s':>14}")
-    print(f"{'first frame (ms)':34}{results['first frame (ms)']:>12}{'':>14}")
+    print(f"{'first frame (ms)':34}{results['first frame (ms)']:>12}")
     print(f"{'peak RSS (MB)':34}{results['peak RSS (MB)']:>12.1f}{bare_rss:>14.1f}")
 
 

@@ -63,9 +63,15 @@ void SdlHost::openScreen() {
 }
 
 void SdlHost::showFrame(const Frame& frame) {
-    std::lock_guard lock(frameMutex_);
-    frame_ = frame;
-    ++frameSequence_;
+    bool changed = false;
+    {
+        std::lock_guard lock(frameMutex_);
+        changed = frameSequence_ == 0 || !(frame_ == frame);
+        frame_ = frame;
+        ++frameSequence_;
+    }
+    // The window is woken only for a picture it does not show yet.
+    if (changed) nudgeWindow();
 }
 
 SdlHost::WindowRequest SdlHost::takeWindowRequest() {
