@@ -169,9 +169,9 @@ void Console::keyInput(const KeyInput& input) {
         std::lock_guard lock(mutex_);
         const KeyOutcome outcome = translator_.translate(input);
         if (shutdown_.load(std::memory_order_relaxed)) return;
-        if (paused_) {
-            // The first press after Pause only ends the pause.
-            if (input.pressed) paused_ = false;
+        if (paused_ && input.pressed && outcome.control != KeyOutcome::Control::stop) {
+            // The first press of another key only ends the pause.
+            if (outcome.control != KeyOutcome::Control::pause) paused_ = false;
             return;
         }
         switch (outcome.control) {
@@ -272,20 +272,22 @@ void Console::buildFrameLocked(bool evenIfUnchanged) {
 }
 
 void Console::presentFrame() {
+    bool waiting = false;
     {
         std::lock_guard lock(mutex_);
         if (refresh_ == RefreshMode::off) {
-            buildFrameLocked(true);
-            return;
+            buildFrameLocked(true);  // at once, on this thread
+        } else {
+            refresh_ = RefreshMode::switchOffPending;
+            waiting = true;
         }
-        refresh_ = RefreshMode::switchOffPending;
     }
     // The refresh thread's next finished frame switches automatic refresh off.
-    for (;;) {
+    while (waiting) {
         host_.sleepMillis(1);
         {
             std::lock_guard lock(mutex_);
-            if (refresh_ == RefreshMode::off) break;
+            waiting = refresh_ != RefreshMode::off;
         }
         // Once the shutdown has begun no frame comes: stop here.
         if (shutdown_.load(std::memory_order_acquire)) stepCheck();

@@ -136,7 +136,7 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
             outcome.control = KeyOutcome::Control::ignore;
             return outcome;
         }
-    } else if (key == keyPause || (alt && (key == keyEnter || key == keyKeypadEnter))) {
+    } else if (key == keyPause) {
         return outcome;
     }
     if (key == keyNone) return outcome;
@@ -204,6 +204,9 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
                 entry = BufferedKey{static_cast<std::uint8_t>(typed), scan};
             }
         }
+    } else if (key == keyIntlBackslash) {
+        code = shift ? '|' : '\\';
+        if (!alt && !ctrl) entry = BufferedKey{static_cast<std::uint8_t>(code), scan};
     } else if (key == keyKeypadEnter) {
         code = 13;
         entry = BufferedKey{static_cast<std::uint8_t>(ctrl ? 10 : 13), 0xE0};

@@ -33,7 +33,7 @@ enum PcKey : std::uint16_t {
     keyScrollLock = 0x46, keyKeypad7 = 0x47, keyKeypad8 = 0x48, keyKeypad9 = 0x49,
     keyKeypadMinus = 0x4A, keyKeypad4 = 0x4B, keyKeypad5 = 0x4C, keyKeypad6 = 0x4D,
     keyKeypadPlus = 0x4E, keyKeypad1 = 0x4F, keyKeypad2 = 0x50, keyKeypad3 = 0x51,
-    keyKeypad0 = 0x52, keyKeypadPeriod = 0x53, keyF11 = 0x57, keyF12 = 0x58,
+    keyKeypad0 = 0x52, keyKeypadPeriod = 0x53, keyIntlBackslash = 0x56, keyF11 = 0x57, keyF12 = 0x58,
     keyKeypadEnter = 0x11C, keyRightCtrl = 0x11D, keyKeypadDivide = 0x135,
     keyPrintScreen = 0x137, keyRightAlt = 0x138, keyPause = 0x145, keyHome = 0x147,
     keyUp = 0x148, keyPageUp = 0x149, keyLeft = 0x14B, keyRight = 0x14D, keyEnd = 0x14F,

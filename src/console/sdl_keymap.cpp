@@ -38,6 +38,7 @@ constexpr KeyPair keyPairs[] = {
     {SDL_SCANCODE_BACKSLASH, keyBackslash},
     // The key left of Enter on ISO keyboards sends the same code as backslash.
     {SDL_SCANCODE_NONUSHASH, keyBackslash},
+    {SDL_SCANCODE_NONUSBACKSLASH, keyIntlBackslash},
 
     {SDL_SCANCODE_Z, keyZ}, {SDL_SCANCODE_X, keyX}, {SDL_SCANCODE_C, keyC},
     {SDL_SCANCODE_V, keyV}, {SDL_SCANCODE_B, keyB}, {SDL_SCANCODE_N, keyN},

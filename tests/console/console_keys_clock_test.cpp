@@ -140,6 +140,29 @@ TEST_F(ConsoleKeys, PauseKeyHoldsTheLogicUntilAnotherKeyWhichEntersNoQueue) {
     EXPECT_EQ(con.readKeyCode(), 0);
 }
 
+TEST_F(ConsoleKeys, DuringThePauseReleasesStillArriveAndOnlyAnotherKeyOrAStopEndsIt) {
+    KeyboardScript keys(host, 100);
+    keys.tap(keyPause);
+    keys.at(500).tap(keyPause);  // Pause again: still paused
+    keys.at(1000).tap(keyC);     // ends the pause; its release enters as usual
+    host.sleepMillis(800);
+    EXPECT_TRUE(con.paused());
+    host.sleepMillis(400);
+    EXPECT_FALSE(con.paused());
+    EXPECT_EQ(con.readKeyCode(), -99);
+    EXPECT_EQ(con.keyBufferSize(), 0);
+
+    // Alt held down before the pause and F4 pressed during it end the program.
+    ScriptedHost h;
+    Console c(h);
+    h.attach(c);
+    KeyboardScript more(h, 100);
+    more.press(keyLeftAlt).wait(50).tap(keyPause).wait(100).tap(keyF4);
+    h.sleepMillis(200);
+    ASSERT_TRUE(c.paused());
+    EXPECT_THROW(c.printLine("held"), ProgramStopped);
+}
+
 TEST_F(ConsoleKeys, StopKeysEndTheProgramLikeTheCloseBox) {
     KeyboardScript keys(host, 100);
     keys.tapWith(keyLeftAlt, keyF4);

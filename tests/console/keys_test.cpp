@@ -70,6 +70,7 @@ TEST(KeyTranslation, PressesGiveTheirCodesAndBufferEntries) {
         {"Ctrl+Scroll Lock ends the program", {keyRightCtrl}, keyScrollLock, false, C::stop, {}, std::nullopt},
         {"Pause", {}, keyPause, false, C::pause, {}, std::nullopt},
         {"Alt+Enter does nothing", {keyLeftAlt}, keyEnter, false, C::ignore, {}, std::nullopt},
+        {"the ISO key beside Shift", {}, keyIntlBackslash, false, C::none, {92}, BufferedKey{'\\', 0x56}},
     };
     for (const TranslationCase& c : cases) {
         KeyTranslator translator;
@@ -124,6 +125,13 @@ TEST(KeyTranslation, ReleasesModifiersAndLocks) {
     KeyInput numLockOn = press(keyNumLock);
     numLockOn.numLock = true;
     EXPECT_EQ(translator.translate(numLockOn).eventCodes, std::vector<int>{codeNumLock});
+}
+
+TEST(KeyTranslation, OnlyThePressOfAltEnterIsKeptFromTheQueues) {
+    KeyTranslator translator;
+    translator.translate(press(keyLeftAlt));
+    EXPECT_EQ(translator.translate(press(keyEnter)).control, KeyOutcome::Control::ignore);
+    EXPECT_EQ(translator.translate(release(keyEnter)).eventCodes, std::vector<int>{-13});
 }
 
 TEST(KeyTranslation, KeyRepeatIsAFurtherPress) {
