@@ -417,8 +417,8 @@ def wait_for_picture(display, window, expected, timeout=20, save_as=None, progra
     return last[0]
 
 
-def wait_for_row(display, window, row, text, timeout=20, foreground=WHITE):
-    """Takes screenshots until the row begins with text; returns the screenshot."""
+def _screenshot_when(display, window, test, timeout, what):
+    """Takes screenshots until test(shot) gives a value; returns it."""
     def matches():
         try:
             shot = screenshot(display, window)
@@ -426,25 +426,26 @@ def wait_for_row(display, window, row, text, timeout=20, foreground=WHITE):
             return None
         if shot.width < 640 or shot.height < 480:
             return None
-        return shot if row_text(shot, row, foreground).startswith(text) else None
+        return test(shot)
 
-    return poll(matches, timeout, interval=0.05, what="row %d to show %r" % (row, text))
+    return poll(matches, timeout, interval=0.05, what=what)
+
+
+def wait_for_row(display, window, row, text, timeout=20, foreground=WHITE):
+    """Takes screenshots until the row begins with text; returns the screenshot."""
+    return _screenshot_when(display, window,
+                            lambda shot: shot if row_text(shot, row, foreground).startswith(text) else None,
+                            timeout, "row %d to show %r" % (row, text))
 
 
 def wait_for_screen(display, window, predicate, timeout=20, foreground=WHITE, what=None):
     """Takes screenshots until predicate(rows) is true for the screen's 30
     rows of text (see screen_text); returns the rows."""
-    def matches():
-        try:
-            shot = screenshot(display, window)
-        except HarnessError:
-            return None
-        if shot.width < 640 or shot.height < 480:
-            return None
+    def test(shot):
         rows = screen_text(shot, foreground)
         return rows if predicate(rows) else None
 
-    return poll(matches, timeout, interval=0.05, what=what or "the screen to satisfy %r" % predicate)
+    return _screenshot_when(display, window, test, timeout, what or "the screen to satisfy %r" % predicate)
 
 
 def wait_for_text(display, window, text, timeout=20, foreground=WHITE):
