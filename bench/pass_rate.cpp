@@ -1,6 +1,7 @@
 // Measures the command reader's passes per second on the real clock: the
-// reader runs against the console's real host and refresh thread, and every
-// pass presents one frame, which the host counts.
+// reader runs against the console's real host and refresh thread, fed a
+// held-down letter so that every pass takes one key and presents a new
+// frame, which the host counts.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -52,6 +53,10 @@ int main() {
     });
 
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    console::KeyInput letter;
+    letter.key = console::keyA;
+    letter.repeat = true;
+    for (int i = 0; i < 600; ++i) con.keyInput(letter);  // more than 30 a second for 10 s
     const long before = host.frames.load();
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(10));

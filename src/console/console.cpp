@@ -261,9 +261,9 @@ void Console::limitRate(double passesPerSecond) {
 
 // ---------------------------------------------------------------- refresh
 
-void Console::buildFrameLocked(bool evenIfUnchanged) {
-    // An automatic frame equal to the last one shown is not handed over again.
-    if (evenIfUnchanged || !frameShown_ || screen_.frame() != lastShownFrame_) {
+void Console::buildFrameLocked() {
+    // A frame equal to the last one shown is not handed over again.
+    if (!frameShown_ || screen_.frame() != lastShownFrame_) {
         lastShownFrame_ = screen_.frame();
         frameShown_ = true;
         host_.showFrame(lastShownFrame_);
@@ -276,7 +276,7 @@ void Console::presentFrame() {
     {
         std::lock_guard lock(mutex_);
         if (refresh_ == RefreshMode::off) {
-            buildFrameLocked(true);  // at once, on this thread
+            buildFrameLocked();  // at once, on this thread
         } else {
             refresh_ = RefreshMode::switchOffPending;
             waiting = true;
@@ -313,7 +313,7 @@ bool Console::refreshPass() {
             begun = true;
         } else {
             ++refreshPassCount_;
-            if (refreshPassCount_ % 2 == 0 && !paused_ && refresh_ != RefreshMode::off) buildFrameLocked(false);
+            if (refreshPassCount_ % 2 == 0 && !paused_ && refresh_ != RefreshMode::off) buildFrameLocked();
         }
     }
     if (begun) {

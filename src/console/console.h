@@ -100,7 +100,7 @@ public:
 
 private:
     void beginShutdownLocked();
-    void buildFrameLocked(bool evenIfUnchanged);
+    void buildFrameLocked();
     std::int64_t elapsedSinceAnchor();
 
     Host& host_;

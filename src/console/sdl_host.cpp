@@ -63,15 +63,12 @@ void SdlHost::openScreen() {
 }
 
 void SdlHost::showFrame(const Frame& frame) {
-    bool changed = false;
     {
         std::lock_guard lock(frameMutex_);
-        changed = frameSequence_ == 0 || !(frame_ == frame);
         frame_ = frame;
         ++frameSequence_;
     }
-    // The window is woken only for a picture it does not show yet.
-    if (changed) nudgeWindow();
+    nudgeWindow();
 }
 
 SdlHost::WindowRequest SdlHost::takeWindowRequest() {
