@@ -110,8 +110,8 @@ constexpr std::string_view examineEmptyBottle26[] = {
 
 // 29 EXAMINE CACOON
 constexpr std::string_view examineCacoon29[] = {
-    "/ Strange woven sacks as large as laundry baskets, giving off a foul and",
-    "/ sickly stench.",
+    "/ Strange woven sacks, each the size of a great wicker basket, giving off a",
+    "/ foul stench.",
 };
 // 29 OPEN CACOON
 constexpr std::string_view openCacoon29[] = {
@@ -209,7 +209,7 @@ constexpr std::string_view examineMaterials77[] = {
 constexpr std::string_view examineView79[] = {
     "/ Far across the abyss a faint light twinkles. For a moment you take",
     "/ it for a star, then dismiss the thought at once: no star could ever shine",
-    "/ down here, buried so far beneath the earth, where the sky is only a memory.",
+    "/ down here, so deep under the earth that the sky itself is only a memory.",
 };
 
 // 87 EXAMINE HOLY SHRINE
@@ -281,10 +281,10 @@ constexpr std::string_view examineTomb97[] = {
 
 // 98 EXAMINE ALTER
 constexpr std::string_view examineAlter98[] = {
-    "/ A weathered altar of wood, hardly more than a large table, its top stained",
-    "/ dark by the blood spilled on it long ago. As you lay a hand on it a shiver",
-    "/ runs through you, as if the long dead were standing close beside you in",
-    "/ the gloom.",
+    "/ It is made of wood, though of no kind you know, weathered by the ages and",
+    "/ hardly more than a large table; its top is stained dark by blood long spilled.",
+    "/ As you lay a hand on it a shiver runs through you, and you could swear that",
+    "/ the long dead are standing at your shoulder.",
 };
 
 // 101 EXAMINE WINDOW
@@ -344,14 +344,14 @@ constexpr std::string_view examineBarrel112[] = {
 
 // 113 EXAMINE SHEET
 constexpr std::string_view examineSheet113[] = {
-    "/ A worn, pale cloth covers the stone slab, and beneath it lies a shape",
+    "/ A worn, pale cloth covers the stone bed, and beneath it lies a shape",
     "/ like a body.",
 };
 // 113 REMOVE SHEET
 constexpr std::string_view removeSheet113[] = {
     "/ Beneath the sheet lies a dead Woman, her body left to decay, her skin turned",
     "/ a sickly green and gnawed in many places by rats. Sickened, you draw the",
-    "/ sheet back over her face and quickly step away from the cold stone slab.",
+    "/ sheet back over her face and quickly step away from the cold stone bed.",
 };
 // 113 SEARCH WOMAN
 constexpr std::string_view searchWoman113[] = {
@@ -576,9 +576,9 @@ constexpr std::string_view examineAquaticMonster48[] = {
 // 52 EXAMINE WINGED CREATURE
 constexpr std::string_view examineWingedCreature52[] = {
     "/ A repulsive beast with a long, snaking neck and a face that is half",
-    "/ human and half hellish. Its cry is ghoulish and shrill, and a fiery",
-    "/ air hangs about it, as though it had flown straight out of the pits of",
-    "/ hell.",
+    "/ human and wholly hellish. Its cry is ghoulish and shrill, and about it",
+    "/ hangs a fiery air that reeks of brimstone and catches in the back of your",
+    "/ throat.",
 };
 
 // 56 EXAMINE OLD WOMAN
@@ -744,7 +744,7 @@ constexpr std::string_view examineCloakedFigure132[] = {
 // 132 TALK TO CLOAKED FIGURE
 constexpr std::string_view talkToCloakedFigure132[] = {
     "/ \"Greetings,\" she whispers, glancing over her shoulder. \"Now leave,",
-    "/ before she finds you, or you will end up like the rest of us, lost",
+    "/ before the lady finds you, or you will end up like the rest of us, lost",
     "/ to madness.\"",
 };
 

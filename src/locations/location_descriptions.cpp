@@ -10,8 +10,8 @@ namespace locations {
 const std::array<LocationDescription, game::locationCount> locationDescriptions = {{
     // 1
     {3, {{" A violent storm rages over the land. The wind howls, thunder roars     ",
-         " overhead and the ground shakes beneath your feet, as if the whole world",
-         " stood on the very brink of ruin.                                       "}}},
+         " overhead and the ground shakes, and the whole world seems to stand on  ",
+         " the very brink of ruin.                                                "}}},
     // 2
     {3, {{" You face a stone entrance set deep in the hillside. Its walls are      ",
          " decorated with strange carved ornaments, and no hand seems to have     ",
@@ -45,8 +45,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" Darkness swallows this place whole. From far away comes a faint        ",
          " tapping, as if someone were nailing up a Message.                      "}}},
     // 12
-    {2, {{" The ground trembles beneath your feet, as though something huge were   ",
-         " stirring and shifting in the depths below.                             "}}},
+    {2, {{" The ground trembles underfoot. Something huge must be stirring in the  ",
+         " depths below, something you have no wish to meet.                      "}}},
     // 13
     {2, {{" The longer you linger here, the deeper you sink into doubt, and the    ",
          " harder it becomes to remember why you came.                            "}}},
@@ -89,7 +89,7 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" A loud hiss stops you in your tracks, and you find a huge Great Spider ",
          " crouching right before you, its many legs twitching.                   "}}},
     // 29
-    {1, {{" You soon come upon Cacoon after Cacoon, spun from an unfamiliar silk.  "}}},
+    {1, {{" You soon come upon a big Cacoon, then more, spun of an unfamiliar silk."}}},
     // 30
     {2, {{" A sharp smell hangs in the air of this room, stinging your nose, and   ",
          " ahead of you a narrow passage opens.                                   "}}},
@@ -108,15 +108,15 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" The floor begins to sink beneath you, and dust and steam suddenly pour ",
          " from the cracks that open in it.                                       "}}},
     // 36
-    {2, {{" A number of Barrels lie strewn about the floor, as though someone had  ",
-         " been about to carry them off.                                          "}}},
+    {2, {{" A number of Barrels lie strewn about the floor, ready to be carried off",
+         " by someone who never came back for them.                               "}}},
     // 37
     {2, {{" Everything here lies just as it was left long ago, untouched by any    ",
          " hand since the day its owners fled.                                    "}}},
     // 38
     {3, {{" You stand at the edge of a dark abyss deep within this place. It holds ",
-         " nothing but death and decay, darkness and deceit, and the longer you   ",
-         " gaze into it the more it seems to gaze back at you.                    "}}},
+         " nothing but death and decay, darkness and deceit, and from its depths  ",
+         " comes a slow, cold breath, like something waiting for you to fall.     "}}},
     // 39
     {3, {{" You face a strange place built of stone and timber, vast and crooked,  ",
          " and as you look closer you see that hidden within its walls lies a kind",
@@ -138,7 +138,7 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {1, {{" You gaze in wonder on the View over a city built entirely of stone.    "}}},
     // 46
     {2, {{" Lines of tall Statues loom over you on either side, and the ground     ",
-         " beneath your feet is paved with the finest brick.                      "}}},
+         " between them is paved with the finest brick.                           "}}},
     // 47
     {2, {{" Water surrounds this lost world on every side, and you cannot help but ",
          " wonder what lies beyond it.                                            "}}},
@@ -239,8 +239,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" After a short walk you reach a flight of stairs that climbs up towards ",
          " a Shrine set high in the rock.                                         "}}},
     // 79
-    {2, {{" A View so stunning opens before you that the whole world seems to stand",
-         " still.                                                                 "}}},
+    {2, {{" Before you opens a View so stunning that the whole world seems to stand",
+         " still, and for a long moment even your fear falls silent.              "}}},
     // 80
     {2, {{" Before you rises a temple built of gold mixed with bone, gleaming and  ",
          " grim in the light of your lantern.                                     "}}},
@@ -261,8 +261,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" Nothing here has been disturbed for ages, and the dust lies thick and  ",
          " smooth over all.                                                       "}}},
     // 86
-    {2, {{" A friendly Caretaker stands beside the path and smiles at you as you   ",
-         " approach.                                                              "}}},
+    {2, {{" Beside the path a friendly Caretaker straightens from her work and     ",
+         " smiles at you as you draw near.                                        "}}},
     // 87
     {1, {{" You stand in the doorway of a Holy Shrine.                             "}}},
     // 88
@@ -287,16 +287,16 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " dead: in the middle of an endless mausoleum stand Decorated Coffins,   ",
          " row upon row, fading away into the darkness.                           "}}},
     // 95
-    {2, {{" A Statue stands here guarding both the souls and the bodies of the     ",
+    {2, {{" Here a Statue stands guard over both the souls and the bodies of the   ",
          " dead, its stone gaze stern and unblinking.                             "}}},
     // 96
     {1, {{" A big golden casing covers the Tomb of some nameless soul.             "}}},
     // 97
-    {2, {{" A Golden Behemoth looms over a Tomb, watching over it, while unsettling",
-         " flames flicker all about.                                              "}}},
+    {2, {{" Unsettling flames flicker about a Tomb, and above it looms a Golden    ",
+         " Behemoth, keeping a watch that has lasted for ages.                    "}}},
     // 98
-    {2, {{" An Alter of some strange material stands before you, and the sight of  ",
-         " it stirs a great excitement within you.                                "}}},
+    {2, {{" Before you stands an Alter of some strange material, and at the sight  ",
+         " of it a fierce excitement takes hold of you.                           "}}},
     // 99
     {2, {{" In the centre of a small room a Cloaked Figure kneels, praying         ",
          " intently, lost to the world.                                           "}}},
@@ -306,8 +306,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     // 101
     {1, {{" A small Window opens onto a mysterious beyond.                         "}}},
     // 102
-    {2, {{" The walls here are of gold and silver, and upon them great battles     ",
-         " between good and evil are shown.                                       "}}},
+    {2, {{" The walls here are of gold and silver, and across them great battles   ",
+         " between good and evil rage in shining relief.                          "}}},
     // 103
     {2, {{" The Keeper Of The Temple, dressed all in black, stands before you and  ",
          " regards you in silence.                                                "}}},
@@ -322,9 +322,9 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " and a little rusty stove. A pot of water bubbles on the stove, as      ",
          " though someone had set it boiling only moments ago.                    "}}},
     // 107
-    {3, {{" To your horror, a half-rotten Cresink stands nearby. It does not move, ",
-         " idle and perhaps deep in thought, and its empty eyes stare at nothing  ",
-         " at all while the stench of it fills the room.                          "}}},
+    {3, {{" To your horror, a half-rotten Cresink stands nearby, idle and unmoving.",
+         " Perhaps it is deep in thought, if such a thing can think; its head     ",
+         " hangs low, and the stench of it fills the room.                        "}}},
     // 108
     {2, {{" Everywhere you look there are Religious Symbols, some carved of wood   ",
          " and some wrought of gold.                                              "}}},
@@ -341,8 +341,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     // 112
     {1, {{" The room is almost empty: a stray Barrel and an empty shelf.           "}}},
     // 113
-    {2, {{" A low bed stands here, draped with a Sheet, and beneath it someone lies",
-         " perfectly still.                                                       "}}},
+    {2, {{" Against the wall stands a low bed of bare stone, draped with a Sheet,  ",
+         " and under it someone lies perfectly still.                             "}}},
     // 114
     {3, {{" An old forsaken village lies in the darkness before you. Its homes are ",
          " in ruins, and its old stone buildings keep their secrets well; what    ",
@@ -357,8 +357,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" An aged iron rail anchored in the rock guides you onward, as if leading",
          " you into another era.                                                  "}}},
     // 118
-    {2, {{" A scream echoes through the silence and fades away as quickly as it    ",
-         " came.                                                                  "}}},
+    {2, {{" Out of the silence a scream echoes, then fades as quickly as it came,  ",
+         " and the stillness that follows is deeper than before.                  "}}},
     // 119
     {2, {{" Around you rise Guide Stones made by hand, set here perhaps to instruct",
          " outsiders who come this way.                                           "}}},
@@ -383,18 +383,18 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " sides, green and alive in the dark.                                    "}}},
     // 126
     {3, {{" Somewhere in the distance someone or something roams about, muttering. ",
-         " Then it spots you, and breaks into a mad laughter that rings out       ",
-         " through the darkness long after it is gone.                            "}}},
+         " Then it catches sight of you and breaks into mad laughter, which goes  ",
+         " on ringing through the darkness long after the roaming shape has gone. "}}},
     // 127
-    {2, {{" Aged wooden carts stand waiting at the roadside, as though they had    ",
-         " been expecting you.                                                    "}}},
+    {2, {{" Aged wooden carts stand waiting at the roadside. You cannot shake the  ",
+         " feeling that they were expecting you.                                  "}}},
     // 128
     {3, {{" The carts have their keepers after all: motionless Skeletons stand     ",
          " beside them, dead traders who are still waiting for custom that will   ",
          " never come, their bony hands resting on their wares.                   "}}},
     // 129
-    {2, {{" Faint music plays somewhere far away, as if someone were trying to lure",
-         " you into madness.                                                      "}}},
+    {2, {{" Faint music plays somewhere far away, a slow and wandering tune that   ",
+         " seems meant to lure you into madness.                                  "}}},
     // 130
     {2, {{" Dead People stand all around, as if busy with their daily affairs, yet ",
          " every one of them is a corpse.                                         "}}},
@@ -402,8 +402,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" You decide to leave this place quickly, before you end up joining them ",
          " for ever.                                                              "}}},
     // 132
-    {2, {{" A Cloaked Figure, startled for a moment, turns to face you across the  ",
-         " gloom.                                                                 "}}},
+    {2, {{" Startled, a Cloaked Figure stops short for a moment, then turns to face",
+         " you, her hood drawn low against the gloom.                             "}}},
     // 133
     {2, {{" A stone Well stands in the middle of the road, once the source of      ",
          " drinking water for the people here.                                    "}}},
@@ -412,13 +412,13 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " lived here. Doors hang open on their hinges, and the dark rooms beyond ",
          " seem to wait for owners who will never return.                         "}}},
     // 135
-    {2, {{" These homes are sealed with boarded-up windows and doors, as if to keep",
-         " you away from whatever dwelt inside.                                   "}}},
+    {2, {{" These homes are sealed with boarded-up windows and doors, to keep you  ",
+         " out, or to keep in whatever dwelt there.                               "}}},
     // 136
     {1, {{" The whole place seems shut off from the world.                         "}}},
     // 137
-    {2, {{" Light glimmers between the wooden boards, as though someone still lived",
-         " inside these tombs.                                                    "}}},
+    {2, {{" Light glimmers between the wooden boards. Someone, it seems, still     ",
+         " lives inside these tombs.                                              "}}},
     // 138
     {3, {{" On a bench overlooking the ruins sits a strange woman, gazing out over ",
          " what is left of her world. As you draw near she turns her head and     ",
@@ -428,8 +428,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " of the nightmare into which you have fallen, and of how far you still  ",
          " are from waking.                                                       "}}},
     // 140
-    {2, {{" This world seems unchanged since all those years ago, as though time   ",
-         " itself had forgotten it.                                               "}}},
+    {2, {{" This world seems unchanged since all those years ago; time itself has  ",
+         " passed it by and left it to the dust.                                  "}}},
     // 141
     {3, {{" You come to a small clearing, a kind of park, where a path winds among ",
          " scattered trees and bushes. For a moment it reminds you of the world   ",
@@ -437,10 +437,10 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     // 142
     {1, {{" An old wooden Bench sits empty beside the path.                        "}}},
     // 143
-    {2, {{" A chill reminder of the fate of a place that once teemed with life     ",
-         " surrounds you here.                                                    "}}},
+    {2, {{" Everything around you is a chill reminder of what became of this place,",
+         " which once teemed with life and now holds only dust and silence.       "}}},
     // 144
-    {2, {{" An old makeshift garden lies before you, its Crops a small assortment  ",
+    {2, {{" Before you lies an old makeshift garden, its Crops a small assortment  ",
          " of things grown without any sun.                                       "}}},
     // 145
     {2, {{" A Cat crosses your path, and you cannot help but wonder whether someone",
@@ -464,8 +464,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" A stench of death draws you to a freshly dug-up Grave, ringed by heaps ",
          " of loose earth.                                                        "}}},
     // 152
-    {2, {{" A Skeleton stands here as if in mourning, so still that it might be a  ",
-         " statue.                                                                "}}},
+    {2, {{" Here a Skeleton stands in an attitude of mourning, head bowed, so still",
+         " that you would take it for a statue.                                   "}}},
     // 153
     {2, {{" Before you stands the Groundskeeper of the cemetery, a shovel in his   ",
          " hands and a smirk upon his face.                                       "}}},
@@ -501,20 +501,20 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" A cheerful, familiar voice calls to you from the shadows, and to your  ",
          " surprise Vihrin steps into the light.                                  "}}},
     // 165
-    {2, {{" With every step a queasy feeling grows within you that you are lost    ",
-         " here for good.                                                         "}}},
+    {2, {{" Every step deepens a queasy certainty: you are lost here for good, and ",
+         " no path leads back to the world you knew.                              "}}},
     // 166
-    {3, {{" A distant explosion shakes the ground violently beneath your feet. Then",
-         " the rumbling fades away into silence, and nothing remains around you   ",
-         " but a cold and empty world.                                            "}}},
+    {3, {{" Far off an explosion booms, and the ground shakes violently. Then the  ",
+         " rumbling fades away into silence, and nothing remains around you but a ",
+         " cold and empty world.                                                  "}}},
     // 167
     {2, {{" Mirrors of many sizes cover the walls, and you cross this strange place",
          " slowly, watched by your own eyes.                                      "}}},
     // 168
     {1, {{" Only your own reflection stares back, and you wonder what it is for.   "}}},
     // 169
-    {2, {{" Suddenly Vihrin stands before you, as if she had appeared out of       ",
-         " nowhere.                                                               "}}},
+    {2, {{" Suddenly Vihrin stands before you. You did not see her come: one moment",
+         " the way was empty, and the next she was there.                         "}}},
     // 170
     {2, {{" Broken glass covers the floor, and among the shards lies what may be   ",
          " dried blood.                                                           "}}},
@@ -535,26 +535,26 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" The ground heaves beneath you, and suddenly you find yourself in an    ",
          " empty room full of dust and cobwebs.                                   "}}},
     // 177
-    {2, {{" As you cross this lost world, you see blood seeping slowly from the    ",
-         " walls.                                                                 "}}},
+    {2, {{" As you cross this lost world, you see blood seeping from the walls,    ",
+         " running in slow dark threads to pool along the floor.                  "}}},
     // 178
-    {2, {{" The floor cracks beneath you, and you hear something crumbling away    ",
-         " below.                                                                 "}}},
+    {2, {{" The floor cracks with a sharp report, and from somewhere below comes   ",
+         " the sound of something crumbling away into the dark.                   "}}},
     // 179
     {3, {{" The walls crumble away around you, and from the rubble the hands of the",
          " dead stretch out towards you, clutching at your clothes and trying to  ",
          " pull you down with them into the afterlife.                            "}}},
     // 180
-    {2, {{" You are alone among bare walls, and the floor creaks beneath your feet ",
-         " with every step.                                                       "}}},
+    {2, {{" You are alone among bare walls, and the old boards of the floor creak  ",
+         " and groan under every step you take.                                   "}}},
     // 181
     {1, {{" A closed Coffin stands forgotten in a corner.                          "}}},
     // 182
     {2, {{" On a handmade chair sits Vihrin, as if she had been waiting for you,   ",
          " and you wonder whether she is lonely.                                  "}}},
     // 183
-    {2, {{" This place looks like something out of a forgotten village, humble and ",
-         " worn.                                                                  "}}},
+    {2, {{" This place looks like something out of a forgotten village, its rough  ",
+         " walls and low beams worn smooth by hands long gone.                    "}}},
     // 184
     {3, {{" The floor gives way here to bottomless dark pits, and water runs down  ",
          " the walls in glistening streams, as though a flood might come pouring  ",
@@ -574,10 +574,10 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
          " from one of the many rafters of the ceiling.                           "}}},
     // 189
     {2, {{" The floor holds firm here, and Portraits line the walls. The Voice Of  ",
-         " Vihrin rings out around you, speaking aloud.                           "}}},
+         " Vihrin speaks out of the empty air, yet she is nowhere to be seen.     "}}},
     // 190
-    {2, {{" A large Queen Spider descends from the ceiling on a thread of silk and ",
-         " soon lands on the floor before you.                                    "}}},
+    {2, {{" From the ceiling a large Queen Spider descends on a thread of silk, and",
+         " soon it lands on the floor before you.                                 "}}},
     // 191
     {1, {{" The walls shift about you, as if the place were somehow alive.         "}}},
     // 192
@@ -591,8 +591,8 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" Flickering torches line the walls, each one looking about to go out at ",
          " any moment.                                                            "}}},
     // 195
-    {2, {{" A woman's screams of agony suddenly cut through the darkness, then fall",
-         " silent.                                                                "}}},
+    {2, {{" The screams of a woman in agony suddenly cut through the darkness, then",
+         " break off, and the silence after is worse.                             "}}},
     // 196
     {2, {{" You reach the foot of the stone stairs, where the stench of death hangs",
          " thick in the air.                                                      "}}},
@@ -600,7 +600,7 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" To your horror, several Women hang in chains upon the wall before you, ",
          " close to death.                                                        "}}},
     // 198
-    {1, {{" A large stone Statue hangs from the ceiling, as if greeting you.       "}}},
+    {1, {{" From the ceiling hangs a large stone Statue that seems to greet you.   "}}},
     // 199
     {2, {{" A small Makeup Table with a chair stands in the middle of the room, and",
          " Old Paintings decorate the walls.                                      "}}},
