@@ -281,10 +281,10 @@ constexpr std::string_view examineTomb97[] = {
 
 // 98 EXAMINE ALTER
 constexpr std::string_view examineAlter98[] = {
-    "/ It is made of wood, though of no kind you know, weathered by the ages and",
-    "/ hardly more than a large table; its top is stained dark by blood long spilled.",
-    "/ As you lay a hand on it a shiver runs through you, and you could swear that",
-    "/ the long dead are standing at your shoulder.",
+    "/ It is made of wood, though of no kind you know, worn by the ages and hardly",
+    "/ more than a large table, its top stained dark by blood spilled long ago. As",
+    "/ you lay a hand on it a shiver runs through you; the long dead seem to stand",
+    "/ close by you.",
 };
 
 // 101 EXAMINE WINDOW
