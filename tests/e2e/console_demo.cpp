@@ -7,12 +7,11 @@
 //                                the prompt, as a binary PPM, and exits
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "console/console.h"
-#include "console/render.h"
 #include "console/sdl_window.h"
+#include "picture_file.h"
 
 namespace {
 
@@ -58,18 +57,7 @@ int writeExpectedPicture(const char* path) {
         demo(con);
     } catch (const PictureHost::Reached&) {
     }
-    const std::vector<std::uint32_t> pixels = console::renderFrame(con.snapshot());
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << console::screenWidthPixels << ' ' << console::screenHeightPixels << "\n255\n";
-    for (std::uint32_t pixel : pixels) {
-        const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8), static_cast<char>(pixel)};
-        out.write(rgb, 3);
-    }
-    if (!out) {
-        std::fprintf(stderr, "console_demo: cannot write %s\n", path);
-        return 1;
-    }
-    return 0;
+    return e2e::writePicture(con.snapshot(), path) ? 0 : 1;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "console/console.h"
 #include "shell/game.h"
+#include "support/fixed_texts.h"
+#include "support/game_harness.h"
 #include "support/keyboard_script.h"
 #include "support/scripted_host.h"
 
@@ -49,8 +51,9 @@ void checkFrame(const Frame& frame) {
     // Nothing of the game's own screens lies below row 27; a long echo may.
     if (!onlyEchoCharacters(frame.rowText(28)) || !onlyEchoCharacters(frame.rowText(29))) fail("rows 28-29");
     const std::string bottom = frame.rowText(30);
-    const std::string prompt = std::string("Press any key to continue") + std::string(55, ' ');
-    if (bottom != std::string(80, ' ') && bottom != prompt) fail("row 30");
+    if (bottom != testing_support::padded("") && bottom != testing_support::padded(testing_support::closingPrompt)) {
+        fail("row 30");
+    }
 }
 
 }  // namespace

@@ -40,54 +40,54 @@ const Screen inventoryWithTheBook = inventoryScreen(true);
 // run follows, and every screen met on the way is checked afterwards.
 class Play {
 public:
-    Play() { h.passIntro(); }
+    Play() {
+        h.passIntro();
+        h.keepFrames(h.keys.time());
+    }
 
     void goTo(int location) { here = walk(h, here, location); }
 
     // Types the command and Enter. Each expected reply screen must show and
     // stay until a new key, then the next turn shows the same location.
     void say(const std::string& typed, const std::vector<Screen>& replies, bool takesBook = false) {
-        const std::string label = typed + " at " + std::to_string(here);
-        const Screen typing = turnScreen(here, hasBook, console::toUpperAscii(typed));
+        Command command{typed + " at " + std::to_string(here), 0, 0, {}, here, hasBook || takesBook, nullptr};
+        command.allowed.push_back({turnScreen(here, hasBook, console::toUpperAscii(typed)), true});
         h.keys.type(typed);
-        const std::int64_t enter = h.keys.time();
+        command.from = h.keys.time();
         h.keys.enter().wait(300);
-        std::vector<Expected> allowed{{typing, true}};
         for (std::size_t i = 0; i < replies.size(); ++i) {
-            const std::string which = label + ", reply screen " + std::to_string(i + 1);
-            capture(h.keys.time(), {replies[i], false}, which);
+            const Expected reply{replies[i], false};
+            const std::string which = command.label + ", reply screen " + std::to_string(i + 1);
+            checks.push_back({&h.look(), reply, which});
             h.keys.wait(500);
-            capture(h.keys.time() - 10, {replies[i], false}, which + " before its key");
+            checks.push_back({&h.lookAt(h.keys.time() - 10), reply, which + " before its key"});
             h.keys.tap(console::keyK).wait(300);
-            allowed.push_back({replies[i], false});
+            command.allowed.push_back(reply);
         }
         if (takesBook) hasBook = true;
         const Expected next{turnScreen(here, hasBook), true};
-        capture(h.keys.time(), next, label + ", next turn");
-        allowed.push_back(next);
-        windows.push_back({enter, h.keys.time(), allowed, label, here, hasBook, 0, -1, {}});
+        command.after = &h.look();
+        checks.push_back({command.after, next, command.label + ", next turn"});
+        command.allowed.push_back(next);
+        command.to = h.keys.time();
+        commands.push_back(command);
     }
 
-    // Runs the game and checks every capture and every frame of each command.
+    // Runs the game and checks every look and every frame of each command.
     void verify() {
-        h.host.onFrame = [this](std::int64_t at, const console::Frame& frame) {
-            for (Window& window : windows) {
-                if (at < window.from || at > window.to) continue;
-                const Screen seen = screenOf(frame);
-                bool known = false;
-                for (const Expected& screen : window.allowed) known = known || screen.matches(seen);
-                if (!known) window.strays.push_back(seen);
-            }
-        };
         EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
-        for (const Capture& c : captures) {
-            EXPECT_TRUE(c.expected.matches(c.seen)) << c.label << "\n" << describe(c.seen);
+        for (const Check& check : checks) {
+            EXPECT_TRUE(check.expected.matches(check.look->screen)) << check.label << "\n"
+                                                                     << describe(check.look->screen);
         }
-        for (const Window& window : windows) {
-            EXPECT_EQ(window.location, window.expectedLocation) << window.label;
-            EXPECT_EQ(window.hasBook, window.expectedBook ? 1.0f : 0.0f) << window.label;
-            for (const Screen& stray : window.strays) {
-                ADD_FAILURE() << window.label << ": unexpected screen\n" << describe(stray);
+        for (const Command& command : commands) {
+            EXPECT_EQ(command.after->location, command.location) << command.label;
+            EXPECT_EQ(command.after->hasBook, command.hasBook ? 1.0f : 0.0f) << command.label;
+            for (const Shown& frame : h.frames()) {
+                if (frame.at < command.from || frame.at > command.to) continue;
+                bool known = false;
+                for (const Expected& screen : command.allowed) known = known || screen.matches(frame.screen);
+                if (!known) ADD_FAILURE() << command.label << ": unexpected screen\n" << describe(frame.screen);
             }
         }
     }
@@ -103,38 +103,25 @@ private:
         bool turn;
         bool matches(const Screen& seen) const { return (turn ? withoutCountdown(seen) : seen) == screen; }
     };
-    struct Capture {
+    struct Check {
+        const Look* look;
         Expected expected;
         std::string label;
-        Screen seen;
     };
-    struct Window {
+    // One command, from its Enter press to the next turn: the screens it may
+    // show, and where the player must stand and what she holds afterwards.
+    struct Command {
+        std::string label;
         std::int64_t from;
         std::int64_t to;
         std::vector<Expected> allowed;
-        std::string label;
-        int expectedLocation;
-        bool expectedBook;
-        int location = 0;
-        float hasBook = -1;
-        std::vector<Screen> strays;
+        int location;
+        bool hasBook;
+        const Look* after;
     };
 
-    void capture(std::int64_t at, const Expected& expected, const std::string& label) {
-        const std::size_t index = captures.size();
-        captures.push_back({expected, label, {}});
-        const std::size_t window = windows.size();
-        h.host.watchAt(at, [this, index, window] {
-            captures[index].seen = h.screen();
-            if (window < windows.size()) {
-                windows[window].location = h.location();
-                windows[window].hasBook = h.game.state.hasBook;
-            }
-        });
-    }
-
-    std::vector<Capture> captures;
-    std::vector<Window> windows;
+    std::vector<Check> checks;
+    std::vector<Command> commands;
 };
 
 TEST(InteractionsGame, CarriedItemsAnswerOnTheFirstTurnAndOnlyTheExactText) {
@@ -181,24 +168,20 @@ TEST(InteractionsGame, TakingTheBookGoesOnToTheNextTurnAtOnce) {
     h.keys.type("take book of ithra");
     const std::int64_t enter = h.keys.time();
     h.keys.enter();
+    h.keepFrames(enter);
+    EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);  // no key was needed
+    EXPECT_EQ(h.game.state.hasBook, 1);
     // The first frame of the location without the book call, and every frame
     // after the Enter press.
     std::int64_t nextTurnAt = -1;
-    std::vector<Screen> frames;
-    h.host.onFrame = [&](std::int64_t at, const console::Frame& frame) {
-        if (at < enter) return;
-        const Screen seen = withoutCountdown(screenOf(frame));
-        frames.push_back(seen);
-        if (nextTurnAt < 0 && seen == turnScreen(201, true)) nextTurnAt = at;
-    };
-    EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);  // no key was needed
-    EXPECT_EQ(h.game.state.hasBook, 1);
-    ASSERT_GE(nextTurnAt, 0);
-    EXPECT_LE(nextTurnAt, enter + 100);  // one pass to take Enter, one to show the new turn
-    for (const Screen& seen : frames) {
+    for (const Shown& frame : h.frames()) {
+        const Screen seen = withoutCountdown(frame.screen);
+        if (nextTurnAt < 0 && seen == turnScreen(201, true)) nextTurnAt = frame.at;
         EXPECT_TRUE(seen == turnScreen(201, false, "TAKE BOOK OF ITHRA") || seen == turnScreen(201, true))
             << describe(seen);
     }
+    ASSERT_GE(nextTurnAt, 0);
+    EXPECT_LE(nextTurnAt, enter + 100);  // one pass to take Enter, one to show the new turn
 }
 
 TEST(InteractionsGame, TakingTheBookPrintsItsLineWhereTheCommandReaderLeftTheCursor) {
@@ -290,15 +273,12 @@ TEST(InteractionsGame, AFiveLineReplyFillsRowsOneToFive) {
     ASSERT_EQ(lines.size(), 5u);
     Play play;
     play.goTo(103);
-    Screen seen;
     play.h.keys.type("talk to keeper of the temple").enter();
-    play.h.host.watchAt(play.h.keys.time() + 300, [&] { seen = play.h.screen(); });
+    const Screen& seen = play.h.lookAt(play.h.keys.time() + 300).screen;
     play.h.keys.wait(600).tap(console::keyK).wait(300);
     play.say("examine keeper of the temple", {reply("EXAMINE KEEPER OF THE TEMPLE", 103)});
     play.verify();
-    for (std::size_t row = 0; row < 5; ++row) {
-        EXPECT_EQ(seen[row], std::string(lines[row]) + std::string(80 - lines[row].size(), ' ')) << row + 1;
-    }
+    for (std::size_t row = 0; row < 5; ++row) EXPECT_EQ(seen[row], padded(lines[row])) << row + 1;
     for (std::size_t row = 5; row < 30; ++row) EXPECT_EQ(seen[row], std::string(80, ' ')) << row + 1;
 }
 
@@ -312,9 +292,8 @@ TEST(InteractionsGame, AReplyWaitsForAKeyPressedAfterItAppeared) {
     h.keys.release(console::keyEnter).release(console::keyZ);
     const std::int64_t key = enter + 4000;
     h.keys.at(key).tap(console::keyK).wait(300);
-    Screen early, late;
-    h.host.watchAt(enter + 200, [&] { early = h.screen(); });
-    h.host.watchAt(key - 1, [&] { late = h.screen(); });
+    const Screen& early = h.lookAt(enter + 200).screen;
+    const Screen& late = h.lookAt(key - 1).screen;
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
     EXPECT_EQ(early, reply("EXAMINE LANTERN", 0)) << describe(early);
     EXPECT_EQ(late, reply("EXAMINE LANTERN", 0)) << describe(late);

@@ -10,6 +10,7 @@
 #include "locations/closing_sequence.h"
 #include "locations/describe_location.h"
 #include "locations/location_descriptions.h"
+#include "support/fixed_texts.h"
 #include "support/game_harness.h"
 #include "support/walk.h"
 
@@ -18,8 +19,6 @@ using namespace testing_support;
 namespace {
 
 const std::string rule(72, '_');
-
-std::string padded(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
 
 std::string trimmed(std::string row) {
     while (!row.empty() && row.back() == ' ') row.pop_back();
@@ -75,11 +74,9 @@ TEST(DescribeLocationGame, TheDizoCallsOutAt201UntilItIsTaken) {
     GameHarness h;
     h.passIntro();
     walk(h, 1, 201);
-    Screen before;
-    h.host.watchAt(h.keys.time(), [&] { before = h.screen(); });
+    const Screen& before = h.look().screen;
     h.command("take book of ithra");
-    Screen after;
-    h.host.watchAt(h.keys.time(), [&] { after = h.screen(); });
+    const Screen& after = h.look().screen;
     // Away and back again: the call does not come back.
     h.command("n").command("s");
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
@@ -100,18 +97,19 @@ TEST(DescribeLocationGame, TheDizoCallsOutAt201UntilItIsTaken) {
 TEST(DescribeLocationGame, NoOtherLocationCallsForTheBook) {
     GameHarness h;
     h.passIntro();
-    std::vector<int> called;
-    int turns = 0;
-    h.host.onFrame = [&](std::int64_t, const console::Frame& frame) {
-        if (h.location() == 201) return;
-        ++turns;
-        for (int row = 1; row <= 30; ++row) {
-            if (frame.rowText(row).find("calls out to you") != std::string::npos) called.push_back(h.location());
-        }
-    };
+    h.keepFrames();
     walk(h, 1, 200);  // 200 and 198, the neighbours of 201, are on the way
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
     ASSERT_EQ(h.location(), 200);
+    std::vector<int> called;
+    int turns = 0;
+    for (const Shown& frame : h.frames()) {
+        if (frame.location == 201) continue;
+        ++turns;
+        for (const std::string& row : frame.screen) {
+            if (row.find("calls out to you") != std::string::npos) called.push_back(frame.location);
+        }
+    }
     EXPECT_GT(turns, 0);
     EXPECT_TRUE(called.empty()) << "called out at " << called.size() << " frames away from 201";
     EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(200)) << describe(h.lastFrame());
@@ -120,14 +118,13 @@ TEST(DescribeLocationGame, NoOtherLocationCallsForTheBook) {
 TEST(DescribeLocationGame, StayingPutRedrawsTheSameDescription) {
     GameHarness h;
     h.passIntro().command("s").command("s").command("s").command("e");
-    Screen before;
-    h.host.watchAt(h.keys.time(), [&] { before = withoutCountdown(h.screen()); });
+    const Look& before = h.look();
     h.command("look around").command("w").command("e");  // nothing, a move away and back
     h.command("north");                                   // no exit that way
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
     ASSERT_EQ(h.location(), 5);
-    EXPECT_EQ(before, turnScreen(5)) << describe(before);
-    EXPECT_EQ(withoutCountdown(h.lastFrame()), before) << describe(h.lastFrame());
+    EXPECT_EQ(withoutCountdown(before.screen), turnScreen(5)) << describe(before.screen);
+    EXPECT_EQ(withoutCountdown(h.lastFrame()), withoutCountdown(before.screen)) << describe(h.lastFrame());
 }
 
 TEST(DescribeLocationGame, ALocationOffTheMapIsFollowedByThePromptOnRow21) {
@@ -143,30 +140,13 @@ TEST(DescribeLocationGame, ALocationOffTheMapIsFollowedByThePromptOnRow21) {
     EXPECT_EQ(withoutCountdown(h.lastFrame()), expected) << describe(h.lastFrame());
 }
 
-// The quick win: the book at 201, then USE BOOK OF ITHRA at 4. Returns the
-// moment of the winning command's Enter press.
-std::int64_t scriptQuickWin(GameHarness& h) {
-    h.passIntro();
-    walk(h, 1, 201);
-    h.command("take book of ithra");
-    walk(h, 201, 4);
-    h.keys.type("use book of ithra");
-    const std::int64_t enter = h.keys.time();
-    h.keys.enter();
-    return enter;
-}
-
 TEST(ClosingSequenceGame, WinningShowsTheClosingScreenAndWaitsForANewKey) {
     GameHarness h;
     const std::int64_t enter = scriptQuickWin(h);
     // A key pressed right with Enter, before the closing screen appears.
     h.keys.at(enter + 5).tap(console::keyZ);
-    Screen shown;
-    h.host.watchAt(enter + 200, [&] { shown = h.screen(); });
-    std::vector<Screen> framesAfter;
-    h.host.onFrame = [&](std::int64_t at, const console::Frame& frame) {
-        if (at >= enter + 200) framesAfter.push_back(screenOf(frame));
-    };
+    const Screen& shown = h.lookAt(enter + 200).screen;
+    h.keepFrames(enter + 200);
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);  // still at the prompt
     EXPECT_GT(h.host.now(), enter + 5000);
 
@@ -176,24 +156,16 @@ TEST(ClosingSequenceGame, WinningShowsTheClosingScreenAndWaitsForANewKey) {
         EXPECT_EQ(shown[1 + i], padded(std::string(locations::closingStory[i]))) << "row " << i + 2;
     }
     EXPECT_EQ(shown[8], padded(std::string(75, '-')));
-    const std::vector<std::string> farewell = {
-        "/",
-        "/            Thank you for playing",
-        "/",
-        "/                    -The Vozera Of Morvayne - The Dizo Of Ithra",
-        "/",
-        "/ Until next time.",
-    };
-    for (std::size_t i = 0; i < farewell.size(); ++i) {
-        EXPECT_EQ(shown[9 + i], padded(farewell[i])) << "row " << i + 10;
+    for (std::size_t i = 0; i < farewellLines.size(); ++i) {
+        EXPECT_EQ(shown[9 + i], padded(farewellLines[i])) << "row " << i + 10;
     }
     EXPECT_EQ(trimmed(shown[12]).size(), 64u);
     for (std::size_t row = 15; row < 29; ++row) EXPECT_EQ(shown[row], std::string(80, ' ')) << row + 1;
-    EXPECT_EQ(shown[29], padded("Press any key to continue"));
+    EXPECT_EQ(shown[29], padded(closingPrompt));
     EXPECT_EQ(shown, closingScreen()) << describe(shown);
 
     // Nothing is drawn after it: no turn, no countdown, however long it waits.
-    for (const Screen& frame : framesAfter) EXPECT_EQ(frame, closingScreen()) << describe(frame);
+    for (const Shown& frame : h.frames()) EXPECT_EQ(frame.screen, closingScreen()) << describe(frame.screen);
     EXPECT_EQ(h.screen(), closingScreen()) << describe(h.screen());
 }
 

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "shell/shell.h"
+#include "support/fixed_texts.h"
 #include "support/game_harness.h"
+#include "support/walk.h"
 
 using namespace testing_support;
 
@@ -51,54 +52,26 @@ TEST(Countdown, EachReadingDrawsItsLine) {
     }
 }
 
-const std::regex countdownPattern(R"(\[ +(-?\d+):( ?-?\d+) +\])");
-
-// The minutes and seconds a frame's row 2 shows.
-bool readCountdown(const Screen& frame, int& minutes, std::string& seconds) {
-    std::smatch match;
-    if (!std::regex_search(frame[1], match, countdownPattern)) return false;
-    minutes = std::stoi(match[1]);
-    seconds = match[2];
-    return true;
-}
-
-const Screen gameOverScreen = [] {
-    Screen screen = makeScreen({
-        "/ The walls begin to tremble before you and the floor gives way,",
-        "/ and you fall into the dark abyss below. Your adventure ends here,",
-        "/ until next time.",
-        "",
-        "/ Game Over...",
-    });
-    screen[29] = "Press any key to continue" + std::string(55, ' ');
-    return screen;
-}();
-
 TEST(Countdown, FirstPassShowsTheWholeTimeLimit) {
     GameHarness h;
     h.passIntro();
-    std::vector<Screen> frames;
-    h.host.onFrame = [&](std::int64_t, const console::Frame& frame) {
-        if (h.game.state.deadlineSeconds > 0) frames.push_back(screenOf(frame));
-    };
+    h.keepFrames();
     h.run();
-    int minutes = 0;
-    std::string seconds;
-    std::vector<std::pair<int, std::string>> shown;
-    for (const Screen& frame : frames) {
-        if (readCountdown(frame, minutes, seconds)) shown.emplace_back(minutes, seconds);
+    std::vector<CountdownShown> shown;
+    for (const Shown& frame : h.frames()) {
+        if (const auto countdown = readCountdown(frame.screen)) shown.push_back(*countdown);
     }
     ASSERT_GE(shown.size(), 2u);
-    EXPECT_EQ(shown.front().first, 1440);
-    EXPECT_TRUE(shown.front().second == " 0" || shown.front().second == "-0") << shown.front().second;
+    EXPECT_EQ(shown.front().minutes, 1440);
+    EXPECT_TRUE(shown.front().seconds == " 0" || shown.front().seconds == "-0") << shown.front().seconds;
     // Then 1439 and 59 about half a second later, and never anything in between.
     bool reached = false;
-    for (const auto& [m, s] : shown) {
-        if (m == 1439) {
+    for (const CountdownShown& countdown : shown) {
+        if (countdown.minutes == 1439) {
             reached = true;
             break;
         }
-        EXPECT_EQ(m, 1440);
+        EXPECT_EQ(countdown.minutes, 1440);
     }
     EXPECT_TRUE(reached);
 }
@@ -114,30 +87,28 @@ TEST(Countdown, TimeRunningOutInThePassThatTakesEnterGivesNoCommand) {
     EXPECT_EQ(h.run(), GameHarness::End::afterPrompt);
     EXPECT_EQ(h.location(), 1);
     EXPECT_EQ(h.game.state.commandText, "");
-    EXPECT_EQ(h.screen(), gameOverScreen) << describe(h.screen());
+    EXPECT_EQ(h.screen(), gameOverScreen()) << describe(h.screen());
 }
 
 TEST(Countdown, TimeRunningOutOnTheHelpScreenIsFoundAtTheNextCommandRead) {
     GameHarness h;
     h.passIntro();
     h.command("help");
-    h.host.jumpAt(h.keys.time() + 100, 86'400'000);
+    const std::int64_t jump = h.keys.time() + 100;
+    h.host.jumpAt(jump, 86'400'000);
+    h.keepFrames(jump);
     h.keys.wait(500).tap(console::keyA).wait(500).tap(console::keyB);
-    std::vector<Screen> frames;
-    h.host.onFrame = [&](std::int64_t, const console::Frame& frame) { frames.push_back(screenOf(frame)); };
     const std::int64_t lastKey = h.keys.time();
     h.keys.wait(1000).tap(console::keyZ);
-    Screen atGameOver;
-    h.host.watchAt(lastKey + 500, [&] { atGameOver = h.screen(); });
+    const Screen& atGameOver = h.lookAt(lastKey + 500).screen;
     EXPECT_EQ(h.run(), GameHarness::End::afterPrompt);
-    EXPECT_EQ(atGameOver, gameOverScreen) << describe(atGameOver);
-    // The help screen stayed up past the deadline; no countdown was shown after it.
-    int minutes = 0;
-    std::string seconds;
-    for (const Screen& frame : frames) {
-        if (readCountdown(frame, minutes, seconds)) {
-            EXPECT_GT(minutes * 60, 0) << frame[1];
-        }
+    EXPECT_EQ(atGameOver, gameOverScreen()) << describe(atGameOver);
+    // The help screen stayed up past the deadline; no countdown, not even a
+    // late one, was shown after it.
+    ASSERT_FALSE(h.frames().empty());
+    for (const Shown& frame : h.frames()) {
+        EXPECT_FALSE(readCountdown(frame.screen)) << frame.screen[1];
+        EXPECT_EQ(frame.screen[1].find('['), std::string::npos) << frame.screen[1];
     }
 }
 
@@ -145,16 +116,7 @@ TEST(Countdown, AGameAcrossMidnightCountsDownSteadilyAndEndsAfterExactlyADay) {
     GameHarness h(23LL * 3600 * 1000 + 59 * 60 * 1000);  // 23:59:00
     h.passIntro();
     const std::int64_t introEnd = h.keys.time() - 300 - 90 - 60;  // the second key's press
-    struct Seen { std::int64_t at; int minutes; };
-    std::vector<Seen> seen;
-    std::int64_t gameOverAt = -1;
-    h.host.onFrame = [&](std::int64_t at, const console::Frame& frame) {
-        const Screen screen = screenOf(frame);
-        int minutes = 0;
-        std::string seconds;
-        if (readCountdown(screen, minutes, seconds)) seen.push_back({at, minutes});
-        if (gameOverAt < 0 && screen[4].rfind("/ Game Over...", 0) == 0) gameOverAt = at;
-    };
+    h.keepFrames();
     // Midnight passes a minute into the game; then the clock leaps to the last seconds.
     h.keys.wait(90'000).type("s");
     h.host.jumpAt(h.keys.time() + 1000, 86'400'000 - 100'000);
@@ -162,13 +124,19 @@ TEST(Countdown, AGameAcrossMidnightCountsDownSteadilyAndEndsAfterExactlyADay) {
     h.host.setIdleLimit(10'000);
     EXPECT_EQ(h.run(), GameHarness::End::afterPrompt);
 
-    ASSERT_FALSE(seen.empty());
-    for (const Seen& s : seen) {
+    int countdowns = 0;
+    std::int64_t gameOverAt = -1;
+    for (const Shown& frame : h.frames()) {
+        if (gameOverAt < 0 && frame.screen[4] == padded(gameOverLines[4])) gameOverAt = frame.at;
+        const auto countdown = readCountdown(frame.screen);
+        if (!countdown) continue;
+        ++countdowns;
         // Minutes shown agree with the time since the introduction, across midnight.
-        const double left = 86400.0 - static_cast<double>(s.at - introEnd) / 1000.0;
-        EXPECT_NEAR(s.minutes, std::floor((left + 0.5) / 60.0), 1.0) << s.at;
-        EXPECT_LE(s.minutes, 1440);
+        const double left = 86400.0 - static_cast<double>(frame.at - introEnd) / 1000.0;
+        EXPECT_NEAR(countdown->minutes, std::floor((left + 0.5) / 60.0), 1.0) << frame.at;
+        EXPECT_LE(countdown->minutes, 1440);
     }
+    ASSERT_GT(countdowns, 0);
     ASSERT_GE(gameOverAt, 0);
     // The deadline is exact to the tenth of a second of the reading and one pass.
     EXPECT_GE(gameOverAt - introEnd, 86'400'000 - 50);

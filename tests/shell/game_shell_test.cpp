@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,6 @@ using console::keyLeftShift;
 using console::keySpace;
 
 namespace {
-
-const std::regex countdownRow(R"(^ {31} \[  ( {0,3}-?\d{1,4}):( ?-?\d{1,2})  \] {35}$)");
 
 TEST(GameStart, TheBannerWaitsForTwoKeysUnderTheWindowTitle) {
     GameHarness h;
@@ -39,7 +36,7 @@ TEST(GameStart, FirstTurnAtLocation1ShowsOnlySouthAndThePromptUnderTheDescriptio
     EXPECT_EQ(h.location(), 1);
     const Screen frame = h.lastFrame();
     EXPECT_EQ(withoutCountdown(frame), turnScreen(1, false, "")) << describe(frame);
-    EXPECT_TRUE(std::regex_match(frame[1], countdownRow)) << frame[1];
+    EXPECT_TRUE(readCountdown(frame)) << frame[1];
     EXPECT_EQ(frame[25].substr(0, 2), "> ");  // row 26
 }
 
@@ -127,10 +124,7 @@ TEST(CommandInput, LongEchoFromRow27ScrollsEachFrameWithoutAccumulating) {
     h.passIntro();
     h.command("s").command("s").command("s").command("e");  // location 5: four lines, prompt on row 27
     h.keys.pace(20, 20).type(std::string(81, 'w'));
-    std::vector<Screen> frames;
-    h.host.onFrame = [&](std::int64_t, const console::Frame& frame) {
-        if (h.location() == 5) frames.push_back(screenOf(frame));
-    };
+    h.keepFrames();
     h.run();
     ASSERT_EQ(h.location(), 5);
     const Screen unmoved = turnScreen(5, false, "");
@@ -139,17 +133,17 @@ TEST(CommandInput, LongEchoFromRow27ScrollsEachFrameWithoutAccumulating) {
     Screen scrolled(unmoved.begin() + 1, unmoved.begin() + 29);  // rows 2..29 moved up
     scrolled.push_back(std::string(80, ' '));
     scrolled[26] = std::string(80, 'W');            // row 27 after the scroll (was row 28)
-    scrolled[27] = "W" + std::string(79, ' ');      // row 28
+    scrolled[27] = padded("W");                     // row 28
     scrolled.push_back(std::string(80, ' '));       // row 30 unchanged (blank)
-    scrolled[1].replace(31, 14, std::string(14, ' '));
     EXPECT_EQ(withoutCountdown(h.lastFrame()), scrolled) << describe(h.lastFrame());
-    EXPECT_TRUE(std::regex_match(h.lastFrame()[1], countdownRow)) << h.lastFrame()[1];
+    EXPECT_TRUE(readCountdown(h.lastFrame())) << h.lastFrame()[1];
 
     // The frame with 80 characters was not moved yet; every frame moved at most one row.
     int movedFrames = 0;
-    for (const Screen& frame : frames) {
-        if (frame[12] == unmoved[13]) ++movedFrames;   // the title row one row higher
-        EXPECT_TRUE(frame[12] == unmoved[12] || frame[12] == unmoved[13]);
+    for (const Shown& frame : h.frames()) {
+        if (frame.location != 5) continue;
+        if (frame.screen[12] == unmoved[13]) ++movedFrames;   // the title row one row higher
+        EXPECT_TRUE(frame.screen[12] == unmoved[12] || frame.screen[12] == unmoved[13]);
     }
     EXPECT_GE(movedFrames, 1);
 
@@ -172,24 +166,9 @@ TEST(ShellCommands, HelpScreenNeedsTwoNewKeys) {
     h.keys.at(firstKey).tap(console::keyA);
     const std::int64_t secondKey = firstKey + 1000;
     h.keys.at(secondKey).tap(console::keyB).wait(300);
-    Screen afterFirst;
-    h.host.watchAt(firstKey + 500, [&] { afterFirst = h.screen(); });
+    const Screen& afterFirst = h.lookAt(firstKey + 500).screen;
     h.run();
-    const Screen help = makeScreen({
-        "HERE ARE SOME BASIC COMMANDS THAT CAN BE USED IN THE GAME...",
-        "",
-        "NORTH, EAST ,SOUTH, AND WEST - MOVE TO AN AVAILABLE LOCATION",
-        "EXAMINE (OBJECT)             - EXAMINE AN OBJECT",
-        "USE (OBJECT)                 - USE AN OBJECT",
-        "TAKE (OBJECT)                - TAKE OR MOVE AN OBJECT",
-        "TALK                         - TALK TO SOMEONE",
-        "INVENTORY                    - VIEW YOUR INVENTORY",
-        "HELP                         - VIEW THIS SCREEN",
-        "END                          - END GAME",
-        "",
-        "PRESS ANY KEY...",
-    });
-    EXPECT_EQ(afterFirst, help) << describe(afterFirst);
+    EXPECT_EQ(afterFirst, helpScreen()) << describe(afterFirst);
     // After the second key the next turn is on screen again.
     EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(1, false, ""));
 }
@@ -198,8 +177,7 @@ TEST(ShellCommands, InventoryListsLanternAndSwordAndTakesOneKey) {
     GameHarness h;
     h.passIntro();
     h.command("inv");
-    Screen inventory;
-    h.host.watchAt(h.keys.time(), [&] { inventory = h.screen(); });
+    const Screen& inventory = h.look().screen;
     h.keys.wait(500).tap(console::keyK).wait(300);
     h.run();
     EXPECT_EQ(inventory, inventoryScreen(false))
@@ -215,9 +193,7 @@ TEST(ShellCommands, QuitWithBlanksEndsAfterOneNewKeyUnderTheLastScreen) {
     h.keys.wait(1000).tap(console::keyZ);
     EXPECT_EQ(h.run(), GameHarness::End::afterPrompt);
     EXPECT_GE(h.host.now(), entered + 1000);
-    Screen expected = turnScreen(1, false, " QUIT ");
-    expected[29] = "Press any key to continue" + std::string(55, ' ');
-    EXPECT_EQ(withoutCountdown(h.screen()), expected) << describe(h.screen());
+    EXPECT_EQ(withoutCountdown(h.screen()), withClosingPrompt(turnScreen(1, false, " QUIT "))) << describe(h.screen());
 }
 
 TEST(ShellCommands, QuitTextsEndAndOthersDoNot) {

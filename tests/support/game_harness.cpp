@@ -26,11 +26,15 @@ std::string describe(const Screen& screen) {
 Screen makeScreen(const std::vector<std::string>& rows) {
     Screen screen(console::screenRows, std::string(console::screenColumns, ' '));
     for (std::size_t i = 0; i < rows.size() && i < screen.size(); ++i) {
-        std::string row = rows[i];
-        row.resize(console::screenColumns, ' ');
-        screen[i] = row;
+        screen[i] = padded(rows[i]);
     }
     return screen;
+}
+
+std::string padded(std::string_view text) {
+    std::string row(text);
+    row.resize(console::screenColumns, ' ');
+    return row;
 }
 
 GameHarness::GameHarness(std::int64_t startTimeOfDayMs) : host(startTimeOfDayMs), con(host), game(con), keys(host, 0) {
@@ -58,6 +62,23 @@ GameHarness& GameHarness::command(const std::string& text) {
     keys.command(text);
     keys.wait(300);
     return *this;
+}
+
+const Look& GameHarness::lookAt(std::int64_t at) {
+    Look& look = looks_.emplace_back();
+    host.watchAt(at, [this, &look, at] {
+        look.at = at;
+        look.location = location();
+        look.hasBook = game.state.hasBook;
+        look.screen = screen();
+    });
+    return look;
+}
+
+void GameHarness::keepFrames(std::int64_t from) {
+    host.onFrame = [this, from](std::int64_t at, const console::Frame& frame) {
+        if (at >= from) frames_.push_back({at, location(), screenOf(frame)});
+    };
 }
 
 Screen mainScreenRows(bool north, bool west, bool east, bool south) {

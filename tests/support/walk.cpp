@@ -1,9 +1,12 @@
 #include "support/walk.h"
 
+#include <regex>
+
 #include "locations/closing_sequence.h"
 #include "locations/describe_location.h"
 #include "locations/location_descriptions.h"
-#include "world/shortest_paths.h"
+#include "support/fixed_texts.h"
+#include "support/shortest_paths.h"
 
 namespace testing_support {
 
@@ -18,13 +21,36 @@ std::string stepCommand(world::Direction direction) {
 }
 
 int walk(GameHarness& h, int from, int to) {
-    for (world::Direction direction : world::shortestWalk(from, to)) h.command(stepCommand(direction));
+    for (world::Direction direction : shortestWalk(from, to)) h.command(stepCommand(direction));
     return to;
 }
 
+std::int64_t scriptQuickWin(GameHarness& h) {
+    h.passIntro();
+    walk(h, 1, 201);
+    h.command("take book of ithra");
+    walk(h, 201, 4);
+    h.keys.type("use book of ithra");
+    const std::int64_t enter = h.keys.time();
+    h.keys.enter();
+    return enter;
+}
+
 Screen withoutCountdown(Screen screen) {
-    screen[1].replace(31, 14, std::string(14, ' '));
+    screen[countdownRow - 1].replace(countdownColumn - 1, countdownWidth, countdownWidth, ' ');
     return screen;
+}
+
+std::optional<CountdownShown> readCountdown(const Screen& screen) {
+    const std::string& row = screen[countdownRow - 1];
+    if (withoutCountdown(screen)[countdownRow - 1] != padded("")) return std::nullopt;
+    const std::string line = row.substr(countdownColumn - 1, countdownWidth);
+    if (line.substr(0, 4) != " [  " || line[8] != ':' || line.substr(11) != "  ]") return std::nullopt;
+    const std::string minutes = line.substr(4, 4);
+    const std::string seconds = line.substr(9, 2);
+    static const std::regex field(R"( *-?\d+)");
+    if (!std::regex_match(minutes, field) || !std::regex_match(seconds, field)) return std::nullopt;
+    return CountdownShown{std::stoi(minutes), seconds};
 }
 
 Screen turnScreen(int location, bool hasBook, const std::string& echo) {
@@ -45,19 +71,26 @@ Screen turnScreen(int location, bool hasBook, const std::string& echo) {
 }
 
 Screen inventoryScreen(bool hasBook) {
-    std::vector<std::string> rows = {
-        "INVENTORY...",
-        "",
-        "/ Lantern / An old dented tin lantern to vanquish the darkness.",
-        "/ Sword / Crafted out of only the finest steel in the region.",
-    };
-    if (hasBook) rows.emplace_back("/ Dizo / An unreadable book.");
-    rows.emplace_back("PRESS ANY KEY...");
+    std::vector<std::string> rows = {std::string(inventoryHeading), "", std::string(lanternLine),
+                                     std::string(swordLine)};
+    if (hasBook) rows.emplace_back(bookLine);
+    rows.emplace_back(keyPrompt);
     return makeScreen(rows);
 }
 
+Screen helpScreen() { return makeScreen(std::vector<std::string>(helpLines.begin(), helpLines.end())); }
+
 Screen replyScreen(const std::vector<std::string_view>& lines) {
     return makeScreen(std::vector<std::string>(lines.begin(), lines.end()));
+}
+
+Screen withClosingPrompt(Screen screen) {
+    screen[console::screenRows - 1] = padded(closingPrompt);
+    return screen;
+}
+
+Screen gameOverScreen() {
+    return withClosingPrompt(makeScreen(std::vector<std::string>(gameOverLines.begin(), gameOverLines.end())));
 }
 
 Screen closingScreen() {
@@ -65,14 +98,8 @@ Screen closingScreen() {
     std::vector<std::string> rows{rule};
     rows.insert(rows.end(), locations::closingStory.begin(), locations::closingStory.end());
     rows.push_back(rule);
-    for (const char* line : {"/", "/            Thank you for playing", "/",
-                             "/                    -The Vozera Of Morvayne - The Dizo Of Ithra", "/",
-                             "/ Until next time."}) {
-        rows.emplace_back(line);
-    }
-    Screen screen = makeScreen(rows);
-    screen[29] = "Press any key to continue" + std::string(55, ' ');
-    return screen;
+    rows.insert(rows.end(), farewellLines.begin(), farewellLines.end());
+    return withClosingPrompt(makeScreen(rows));
 }
 
 }  // namespace testing_support

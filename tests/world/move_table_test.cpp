@@ -14,10 +14,12 @@
 
 #include "shell/game_state.h"
 #include "world/movement.h"
-#include "world/shortest_paths.h"
+#include "support/shortest_paths.h"
 
 namespace world {
 namespace {
+
+using testing_support::shortestWalk;
 
 constexpr std::array<Direction, 4> allDirections{Direction::north, Direction::east, Direction::south,
                                                  Direction::west};

@@ -7,25 +7,13 @@
 #include <vector>
 
 #include "support/game_harness.h"
+#include "support/shortest_paths.h"
 #include "support/walk.h"
 #include "world/movement.h"
-#include "world/shortest_paths.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Every frame shown from a moment on, the countdown cut out.
-struct FrameLog {
-    std::int64_t from = 0;
-    std::vector<Screen> frames;
-
-    void attach(GameHarness& h) {
-        h.host.onFrame = [this](std::int64_t at, const console::Frame& frame) {
-            if (at >= from) frames.push_back(withoutCountdown(screenOf(frame)));
-        };
-    }
-};
 
 TEST(MovementGame, EveryFormOfSouthLeadsFromTheStartToLocation2) {
     for (const char* text : {"S", "SOUTH", "GO SOUTH", "go south", "  s  ", " Go South "}) {
@@ -47,9 +35,7 @@ TEST(MovementGame, DirectionsWithoutAnExitAtTheStartShowTheSameScreenAgain) {
     for (const char* text : {"N", "E", "W", "NORTH", "EAST", "WEST", "GO NORTH", "GO EAST", "GO WEST"}) {
         GameHarness h;
         h.passIntro().keys.type(text);
-        FrameLog log;
-        log.from = h.keys.time();  // the Enter press
-        log.attach(h);
+        h.keepFrames(h.keys.time());  // from the Enter press on
         h.keys.enter().wait(1000);
         EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted) << text;
         EXPECT_EQ(h.location(), 1) << text;
@@ -58,11 +44,12 @@ TEST(MovementGame, DirectionsWithoutAnExitAtTheStartShowTheSameScreenAgain) {
         // message, no pause.
         const Screen typed = turnScreen(1, false, text);
         const Screen again = turnScreen(1);
-        ASSERT_FALSE(log.frames.empty()) << text;
-        for (const Screen& frame : log.frames) {
+        ASSERT_FALSE(h.frames().empty()) << text;
+        for (const Shown& shown : h.frames()) {
+            const Screen frame = withoutCountdown(shown.screen);
             EXPECT_TRUE(frame == typed || frame == again) << text << "\n" << describe(frame);
         }
-        EXPECT_EQ(log.frames.back(), again) << text;
+        EXPECT_EQ(withoutCountdown(h.frames().back().screen), again) << text;
     }
 }
 
@@ -80,11 +67,10 @@ TEST(MovementGame, GoWithoutOneDirectionWordIsNoMove) {
 TEST(MovementGame, OneCommandMovesOneStepEvenWhereTheWayGoesOn) {
     GameHarness h;
     h.passIntro().command("s").command("s").command("s");
-    int before = 0;
-    h.host.watchAt(h.keys.time(), [&] { before = h.location(); });
+    const Look& before = h.look();
     h.command("north");
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
-    EXPECT_EQ(before, 4);
+    EXPECT_EQ(before.location, 4);
     EXPECT_EQ(h.location(), 3);  // 3 leads on north to 2, and 2 to 1
     EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(3)) << describe(h.lastFrame());
 }
@@ -100,20 +86,17 @@ TEST(MovementGame, Location137LeadsAllFourWaysAndEachWayBack) {
     h.passIntro();
     const int at = walk(h, 1, 137);
     ASSERT_EQ(at, 137);
-    int reached = 0;
-    h.host.watchAt(h.keys.time(), [&] { reached = h.location(); });
-    std::vector<int> out(4), back(4);
-    for (std::size_t i = 0; i < 4; ++i) {
-        h.command(ways[i].out);
-        h.host.watchAt(h.keys.time(), [&, i] { out[i] = h.location(); });
-        h.command(ways[i].back);
-        h.host.watchAt(h.keys.time(), [&, i] { back[i] = h.location(); });
+    const Look& reached = h.look();
+    std::vector<const Look*> out, back;
+    for (const Way& way : ways) {
+        out.push_back(&h.command(way.out).look());
+        back.push_back(&h.command(way.back).look());
     }
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
-    EXPECT_EQ(reached, 137);
+    EXPECT_EQ(reached.location, 137);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(out[i], ways[i].to) << ways[i].out;
-        EXPECT_EQ(back[i], 137) << ways[i].back;
+        EXPECT_EQ(out[i]->location, ways[i].to) << ways[i].out;
+        EXPECT_EQ(back[i]->location, 137) << ways[i].back;
     }
     EXPECT_EQ(withoutCountdown(h.lastFrame()), turnScreen(137)) << describe(h.lastFrame());
 }
@@ -147,21 +130,16 @@ TEST(MovementGame, CompassRowsShowTheExitsOfTheLocation) {
 }
 
 TEST(MovementGame, WalkToTheDizoAndBackToTheStairsKeyByKey) {
-    ASSERT_EQ(world::shortestWalk(1, 201).size(), 58u);
-    ASSERT_EQ(world::shortestWalk(201, 4).size(), 55u);
+    ASSERT_EQ(shortestWalk(1, 201).size(), 58u);
+    ASSERT_EQ(shortestWalk(201, 4).size(), 55u);
     GameHarness h;
     h.passIntro();
     walk(h, 1, 201);
-    int first = 0;
-    Screen atDizo;
-    h.host.watchAt(h.keys.time(), [&] {
-        first = h.location();
-        atDizo = withoutCountdown(h.screen());
-    });
+    const Look& atDizo = h.look();
     walk(h, 201, 4);
     EXPECT_EQ(h.run(), GameHarness::End::scriptExhausted);
-    EXPECT_EQ(first, 201);
-    EXPECT_EQ(atDizo, turnScreen(201)) << describe(atDizo);
+    EXPECT_EQ(atDizo.location, 201);
+    EXPECT_EQ(withoutCountdown(atDizo.screen), turnScreen(201)) << describe(atDizo.screen);
     EXPECT_EQ(h.location(), 4);
     EXPECT_EQ(h.game.state.hasLantern, 1);
     EXPECT_EQ(h.game.state.hasSword, 1);

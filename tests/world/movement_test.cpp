@@ -11,10 +11,12 @@
 #include "console/host.h"
 #include "shell/game.h"
 #include "world/movement.h"
-#include "world/shortest_paths.h"
+#include "support/shortest_paths.h"
 
 namespace world {
 namespace {
+
+using testing_support::shortestWalk;
 
 class IdleHost : public console::Host {
 public:

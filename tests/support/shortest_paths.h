@@ -13,11 +13,12 @@
 #include "shell/game_state.h"
 #include "world/movement.h"
 
-namespace world {
+namespace testing_support {
 
 // The directions that lead from `from` to `to` in the fewest moves; empty
 // when from == to. Both must lie in 1 to 201 (every location is reachable).
-inline std::vector<Direction> shortestWalk(int from, int to) {
+inline std::vector<world::Direction> shortestWalk(int from, int to) {
+    using world::Direction;
     constexpr std::array<Direction, 4> order{Direction::north, Direction::east, Direction::south,
                                              Direction::west};
     constexpr auto slots = static_cast<std::size_t>(game::locationCount) + 1;
@@ -25,7 +26,7 @@ inline std::vector<Direction> shortestWalk(int from, int to) {
     // Targets by location and direction, read from the rules themselves.
     static const auto exits = [] {
         std::array<std::array<int, 4>, slots> table{};
-        for (const MoveRule& rule : moveTable) {
+        for (const world::MoveRule& rule : world::moveTable) {
             table[static_cast<std::size_t>(rule.fromLocation)][static_cast<std::size_t>(rule.direction)] =
                 rule.toLocation;
         }
@@ -60,4 +61,4 @@ inline std::vector<Direction> shortestWalk(int from, int to) {
     return walk;
 }
 
-}  // namespace world
+}  // namespace testing_support
