@@ -8,27 +8,17 @@
 #include <thread>
 
 #include "console/console.h"
-#include "console/sdl_host.h"
+#include "console/real_time_host.h"
+#include "console/refresh_driver.h"
 #include "shell/game.h"
 #include "shell/shell.h"
 
 namespace {
 
-// The real host, counting the frames it is given.
-class CountingHost : public console::Host {
+// The real clocks, counting the frames they are given.
+class CountingHost : public console::RealTimeHost {
 public:
-    std::int64_t steadyMillis() override { return real.steadyMillis(); }
-    std::int64_t localTimeOfDayMillis() override { return real.localTimeOfDayMillis(); }
-    void sleepMillis(std::int64_t ms) override { real.sleepMillis(ms); }
-    void waitForWake(std::int64_t maxMs) override { real.waitForWake(maxMs); }
-    void wake() override { real.wake(); }
-    void setTitle(const std::string& title) override { real.setTitle(title); }
-    void openScreen() override { real.openScreen(); }
-    void showFrame(const console::Frame& frame) override {
-        ++frames;
-        real.showFrame(frame);
-    }
-    console::SdlHost real;
+    void showFrame(const console::Frame&) override { ++frames; }
     std::atomic<long> frames{0};
 };
 
@@ -40,13 +30,7 @@ int main() {
     game::Game game(con);
     game.state.deadlineSeconds = con.readMoment(0.001) + 86400.0;
 
-    std::atomic<bool> done{false};
-    std::thread refresh([&] {
-        while (!done) {
-            host.sleepMillis(16);
-            con.refreshPass();
-        }
-    });
+    std::thread refresh([&] { console::RefreshDriver(con).run(host); });
     std::thread logic([&] {
         con.printText("> ");
         game::readTimedCommand(game);
@@ -67,7 +51,7 @@ int main() {
     enter.key = console::keyEnter;
     con.keyInput(enter);
     logic.join();
-    done = true;
+    con.requestStop();  // ends the refresh loop
     refresh.join();
     std::printf("%.2f\n", static_cast<double>(after - before) / seconds);
     return 0;

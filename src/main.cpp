@@ -1,5 +1,5 @@
 // The Vozera Of Morvayne - The Dizo Of Ithra.
-#include "console/sdl_window.h"
+#include "console/sdl/window.h"
 #include "shell/game.h"
 
 int main() {

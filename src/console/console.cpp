@@ -38,51 +38,27 @@ void Console::initScreen() {
 }
 
 void Console::setColour(int foreground, int background) {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.setColour(foreground, background);
-    }
-    step();
+    edit([&] { screen_.setColour(foreground, background); });
 }
 
 void Console::clearScreen() {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.clear();
-    }
-    step();
+    edit([&] { screen_.clear(); });
 }
 
 void Console::printText(std::string_view text) {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.printText(text);
-    }
-    step();
+    edit([&] { screen_.printText(text); });
 }
 
 void Console::printLine(std::string_view text) {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.printLine(text);
-    }
-    step();
+    edit([&] { screen_.printLine(text); });
 }
 
 void Console::newLine() {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.newLine();
-    }
-    step();
+    edit([&] { screen_.newLine(); });
 }
 
 void Console::moveCursor(int row, int column) {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.moveCursor(row, column);
-    }
-    step();
+    edit([&] { screen_.moveCursor(row, column); });
 }
 
 int Console::cursorRow() {
@@ -96,64 +72,47 @@ int Console::cursorColumn() {
 }
 
 void Console::saveScreen() {
-    {
-        std::lock_guard lock(mutex_);
-        savedPage_ = screen_.frame();
-    }
-    step();
+    edit([&] { savedPage_ = screen_.frame(); });
 }
 
 void Console::restoreScreen() {
-    {
-        std::lock_guard lock(mutex_);
-        screen_.setFrame(savedPage_);
-    }
-    step();
+    edit([&] { screen_.setFrame(savedPage_); });
 }
 
 // ---------------------------------------------------------------- keys
 
 std::string Console::pollKey() {
     std::optional<BufferedKey> key;
-    {
-        std::lock_guard lock(mutex_);
-        key = keyBuffer_.pop();
-    }
-    step();
+    edit([&] { key = keyBuffer_.pop(); });
     return key ? keyText(*key) : std::string();
 }
 
 int Console::readKeyCode() {
     int code = 0;
-    {
-        std::lock_guard lock(mutex_);
-        code = keyEvents_.pop();
-    }
-    step();
+    edit([&] { code = keyEvents_.pop(); });
     return code;
 }
 
 void Console::waitForKey() {
-    {
-        std::lock_guard lock(mutex_);
-        keyPressed_ = false;
-    }
-    // Blocks between looks: every key press and a stop wake it.
+    edit([&] { keyPressed_ = false; });
+    // Blocks between looks: every key press and the shutdown wake it.
     for (;;) {
         {
             std::lock_guard lock(mutex_);
             if (keyPressed_) return;
         }
         host_.waitForWake(-1);
+        stopIfShutDown();
         step();
     }
 }
 
 void Console::takeNextKey() {
-    // Blocks between polls instead of polling without pause: a key press or a
-    // stop wakes it.
+    // Blocks between polls instead of polling without pause: a key press or
+    // the shutdown wakes it.
     while (pollKey().empty()) {
         host_.waitForWake(-1);
+        stopIfShutDown();
         step();
     }
 }
@@ -168,7 +127,8 @@ void Console::keyInput(const KeyInput& input) {
     {
         std::lock_guard lock(mutex_);
         const KeyOutcome outcome = translator_.translate(input);
-        if (shutdown_.load(std::memory_order_relaxed)) return;
+        if (shutdown_.load()) return;
+        for (int code : outcome.lockEvents) keyEvents_.push(code);
         if (paused_ && input.pressed && outcome.control != KeyOutcome::Control::stop) {
             // The first press of another key only ends the pause.
             if (outcome.control != KeyOutcome::Control::pause) paused_ = false;
@@ -180,7 +140,7 @@ void Console::keyInput(const KeyInput& input) {
                 break;
             case KeyOutcome::Control::pause:
                 paused_ = true;
-                eventPending_.store(true, std::memory_order_release);
+                eventPending_.store(true);
                 break;
             case KeyOutcome::Control::ignore:
                 break;
@@ -192,6 +152,11 @@ void Console::keyInput(const KeyInput& input) {
         }
     }
     host_.wake();
+}
+
+void Console::setLockStates(bool capsLock, bool numLock) {
+    std::lock_guard lock(mutex_);
+    translator_.setLockStates(capsLock, numLock);
 }
 
 void Console::requestClose() {
@@ -236,7 +201,7 @@ void Console::limitRate(double passesPerSecond) {
         if (!rateTargetSet_ || rateTargetMs_ > now) {
             rateTargetMs_ = now;
             rateTargetSet_ = true;
-            return;
+            break;
         }
         const double lateness = now - rateTargetMs_;
         if (lateness < period) {
@@ -255,8 +220,11 @@ void Console::limitRate(double passesPerSecond) {
         } else {
             rateTargetMs_ = now;  // too late: no burst of unpaced passes
         }
-        return;
+        break;
     }
+    // A pause or a close that came during the last short sleep takes effect
+    // before the caller's next step.
+    step();
 }
 
 // ---------------------------------------------------------------- refresh
@@ -290,24 +258,20 @@ void Console::presentFrame() {
             waiting = refresh_ != RefreshMode::off;
         }
         // Once the shutdown has begun no frame comes: stop here.
-        if (shutdown_.load(std::memory_order_acquire)) stepCheck();
+        stopIfShutDown();
     }
     step();
 }
 
 void Console::resumeAutoRefresh() {
-    {
-        std::lock_guard lock(mutex_);
-        refresh_ = RefreshMode::on;
-    }
-    step();
+    edit([&] { refresh_ = RefreshMode::on; });
 }
 
 bool Console::refreshPass() {
     bool begun = false;
     {
         std::lock_guard lock(mutex_);
-        if (shutdown_.load(std::memory_order_relaxed)) return false;
+        if (shutdown_.load()) return false;
         if (closeRequested_ || stopRequested_) {
             beginShutdownLocked();
             begun = true;
@@ -324,8 +288,12 @@ bool Console::refreshPass() {
 }
 
 void Console::beginShutdownLocked() {
-    shutdown_.store(true, std::memory_order_release);
-    eventPending_.store(true, std::memory_order_release);
+    shutdown_.store(true);
+    eventPending_.store(true);
+}
+
+void Console::stopIfShutDown() {
+    if (shutdown_.load()) throw ProgramStopped{};
 }
 
 bool Console::paused() const {
@@ -334,14 +302,16 @@ bool Console::paused() const {
 }
 
 void Console::stepCheck() {
-    eventPending_.store(false, std::memory_order_release);
+    std::unique_lock lock(mutex_);
+    // Cleared under the lock that every setter holds: a shutdown or a pause
+    // that comes at the same moment is either seen below or stays pending.
+    eventPending_.store(false);
     for (;;) {
-        if (shutdown_.load(std::memory_order_acquire)) throw ProgramStopped{};
-        {
-            std::lock_guard lock(mutex_);
-            if (!paused_) return;
-        }
+        stopIfShutDown();
+        if (!paused_) return;
+        lock.unlock();
         host_.sleepMillis(10);
+        lock.lock();
     }
 }
 
@@ -358,13 +328,10 @@ void Console::endProgram() {
     step();
     while (!pollKey().empty()) {
     }
-    {
-        std::lock_guard lock(mutex_);
-        refresh_ = RefreshMode::on;
-    }
+    edit([&] { refresh_ = RefreshMode::on; });
     for (;;) {
         host_.sleepMillis(100);
-        if (shutdown_.load(std::memory_order_acquire)) throw ProgramStopped{};
+        stopIfShutDown();
         if (!pollKey().empty()) {
             requestStop();
             throw ProgramStopped{true};

@@ -4,7 +4,8 @@
 // pacing, refresh, end). The window side calls keyInput(), requestClose() and
 // requestStop() from its own thread, and the refresh driver calls
 // refreshPass() about 60 times a second. Everything outside the process goes
-// through a Host. One mutex guards the screen, the queues and the flags.
+// through a Host. One mutex guards the screen, the queues and the flags; the
+// logic thread's test at the end of each step reads eventPending alone.
 #pragma once
 
 #include <atomic>
@@ -13,25 +14,13 @@
 #include <string>
 #include <string_view>
 
+#include "console/errors.h"
 #include "console/frame.h"
 #include "console/host.h"
 #include "console/keys.h"
 #include "console/screen.h"
 
 namespace console {
-
-// Thrown on the logic thread when the program stops: after the key at the
-// closing prompt, or at the next step once a shutdown has begun. Nothing of
-// the game runs after it; the runtime catches it and ends the process with
-// exit code 0.
-struct ProgramStopped {
-    bool afterPrompt = false;  // ended by a key at "Press any key to continue"
-};
-
-// Raised by console operations given an argument they refuse.
-struct InvalidArgument {
-    const char* what;
-};
 
 enum class RefreshMode { on, switchOffPending, off };
 
@@ -75,12 +64,14 @@ public:
 
     // The check at the end of a step of the game's logic.
     void step() {
-        if (eventPending_.load(std::memory_order_acquire)) stepCheck();
+        if (eventPending_.load()) stepCheck();
     }
     void stepCheck();
 
     // --- Window side (any thread) ---
     void keyInput(const KeyInput& input);
+    // The Caps Lock and Num Lock states when the window opens.
+    void setLockStates(bool capsLock, bool numLock);
     void requestClose();  // close box or the system asking the window to close
     void requestStop();   // Ctrl+Break, Alt+F4, the key at the closing prompt
 
@@ -88,7 +79,6 @@ public:
     // One pass of the refresh loop, after its sleeps. Returns false once the
     // shutdown has begun: the driver then stops and waits for the logic.
     bool refreshPass();
-    bool shutdownBegun() const { return shutdown_.load(std::memory_order_acquire); }
     bool paused() const;
 
     // --- Inspection (tests, the window's first frame) ---
@@ -99,6 +89,18 @@ public:
     std::string windowTitle() const;
 
 private:
+    // Runs `change` under the lock, then the end-of-step check.
+    template <typename Change>
+    void edit(Change&& change) {
+        {
+            std::lock_guard lock(mutex_);
+            change();
+        }
+        step();
+    }
+    // Every wait that can block looks for the shutdown itself after each
+    // wake-up, so that it ends even if eventPending was missed.
+    void stopIfShutDown();
     void beginShutdownLocked();
     void buildFrameLocked();
     std::int64_t elapsedSinceAnchor();
@@ -123,6 +125,9 @@ private:
     std::int64_t anchorSteadyMs_ = 0;
     double rateTargetMs_ = 0;
     bool rateTargetSet_ = false;
+    // Set under the lock; stepCheck clears eventPending under it too, so a
+    // shutdown or a pause can never be wiped out by a clear. Read without the
+    // lock by the end-of-step test and by the waits.
     std::atomic<bool> eventPending_{false};
     std::atomic<bool> shutdown_{false};
 };

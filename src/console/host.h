@@ -19,7 +19,7 @@ public:
     virtual std::int64_t steadyMillis() = 0;
     // The local time of day, in milliseconds since local midnight.
     virtual std::int64_t localTimeOfDayMillis() = 0;
-    // Sleeps the calling (logic) thread for about the given time.
+    // Sleeps the calling thread for about the given time.
     virtual void sleepMillis(std::int64_t ms) = 0;
     // Blocks the logic thread until wake() has been called since the last
     // return of this function, or until maxMs have passed (maxMs < 0: no limit).

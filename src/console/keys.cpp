@@ -1,7 +1,5 @@
 #include "console/keys.h"
 
-#include <cstring>
-
 namespace console {
 
 namespace {
@@ -20,6 +18,15 @@ constexpr char shiftedChars[0x3A + 1] =
     "ZXCVBNM<>?\0*\0 ";
 
 bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// The small letter a main-block key stands for: the layout's, or the US
+// key cap's where the layout gives the key no character; 0 when the layout
+// puts something other than a letter there.
+char layoutLetter(const KeyInput& input, char usPlain) {
+    if (input.symbol == 0) return isLetter(usPlain) ? usPlain : 0;
+    const auto symbol = static_cast<char>(input.symbol);
+    return isLetter(symbol) ? symbol : 0;
+}
 
 int modifierCode(std::uint16_t key) {
     switch (key) {
@@ -81,18 +88,22 @@ std::uint8_t extendedCode(std::uint16_t key, bool shift, bool ctrl, bool alt) {
 
 }  // namespace
 
+void KeyTranslator::setLockStates(bool capsLock, bool numLock) {
+    capsLock_ = capsLock;
+    numLock_ = numLock;
+}
+
 KeyOutcome KeyTranslator::translate(const KeyInput& input) {
     KeyOutcome outcome;
 
     // Lock changes enter events of their own, whatever key brought them.
     if (capsLock_.has_value() && *capsLock_ != input.capsLock) {
-        outcome.eventCodes.push_back(input.capsLock ? codeCapsLock : -codeCapsLock);
+        outcome.lockEvents.push_back(input.capsLock ? codeCapsLock : -codeCapsLock);
     }
     if (numLock_.has_value() && *numLock_ != input.numLock) {
-        outcome.eventCodes.push_back(input.numLock ? codeNumLock : -codeNumLock);
+        outcome.lockEvents.push_back(input.numLock ? codeNumLock : -codeNumLock);
     }
-    capsLock_ = input.capsLock;
-    numLock_ = input.numLock;
+    setLockStates(input.capsLock, input.numLock);
 
     const std::uint16_t key = input.key;
     const bool shift = shiftDown();
@@ -122,7 +133,7 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
         return outcome;
     }
 
-    // Keys the console handles itself: they enter neither queue.
+    // Keys the console handles itself: their presses enter neither queue.
     if (input.pressed) {
         if ((alt && key == keyF4) || (ctrl && (key == keyPause || key == keyScrollLock))) {
             outcome.control = KeyOutcome::Control::stop;
@@ -136,8 +147,6 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
             outcome.control = KeyOutcome::Control::ignore;
             return outcome;
         }
-    } else if (key == keyPause) {
-        return outcome;
     }
     if (key == keyNone) return outcome;
 
@@ -153,14 +162,14 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
 
     if (key < 0x3A && key != keyNone && plainChars[key] != '\0') {
         const char plain = plainChars[key];
-        if (isLetter(plain)) {
-            const char upper = static_cast<char>(plain - 32);
+        if (const char letter = layoutLetter(input, plain)) {
+            const char upper = static_cast<char>(letter - 32);
             if (ctrl) {
-                code = key == keyJ ? 13 : (shift ? upper : plain);
-                entry = BufferedKey{static_cast<std::uint8_t>(plain - 'a' + 1), scan};
+                code = letter == 'j' ? 13 : (shift ? upper : letter);
+                entry = BufferedKey{static_cast<std::uint8_t>(letter - 'a' + 1), scan};
             } else {
                 const bool capital = shift != input.capsLock;
-                code = capital ? upper : plain;
+                code = capital ? upper : letter;
                 entry = alt ? BufferedKey{0, scan} : BufferedKey{static_cast<std::uint8_t>(code), scan};
             }
         } else if (key == keyEnter) {
@@ -182,8 +191,8 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
             if (!alt) entry = BufferedKey{32, scan};
         } else {
             // Digits and punctuation.
-            const char typed = shift ? shiftedChars[key] : plain;
-            code = static_cast<unsigned char>(typed);
+            const std::uint8_t typed = layoutCharacter(input, shift, plain, shiftedChars[key]);
+            code = typed;
             if (alt) {
                 if (key >= key1 && key <= keyEquals) {
                     entry = BufferedKey{0, static_cast<std::uint8_t>(0x78 + (key - key1))};
@@ -201,11 +210,11 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
                     default: break;  // no code for the other Ctrl combinations
                 }
             } else {
-                entry = BufferedKey{static_cast<std::uint8_t>(typed), scan};
+                entry = BufferedKey{typed, scan};
             }
         }
     } else if (key == keyIntlBackslash) {
-        code = shift ? '|' : '\\';
+        code = layoutCharacter(input, shift, '\\', '|');
         if (!alt && !ctrl) entry = BufferedKey{static_cast<std::uint8_t>(code), scan};
     } else if (key == keyKeypadEnter) {
         code = 13;
@@ -218,7 +227,7 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
     } else if (key == keyLeftGui || key == keyRightGui || key == keyMenu || key == keyPrintScreen) {
         code = scan * 256;
     } else {
-        // Function keys, the cursor block, the keypad without Num Lock.
+        // Function keys, the cursor block, the keypad without Num Lock, Pause.
         code = scan * 256;
         entry = BufferedKey{0, extendedCode(key, shift, ctrl, alt)};
     }
@@ -231,6 +240,18 @@ KeyOutcome KeyTranslator::translate(const KeyInput& input) {
         outcome.eventCodes.push_back(-code);
     }
     return outcome;
+}
+
+std::uint8_t KeyTranslator::layoutCharacter(const KeyInput& input, bool shift, char usPlain, char usShifted) {
+    LastTyped& last = lastTyped_[input.key & 0xFF];
+    if (input.typed != 0) {
+        if (input.pressed) last = LastTyped{input.typed, shift};
+        return input.typed;
+    }
+    // A release brings no typed character: it gives what the press typed.
+    if (!input.pressed && last.character != 0 && last.shift == shift) return last.character;
+    if (!shift && input.symbol != 0) return input.symbol;
+    return static_cast<std::uint8_t>(shift ? usShifted : usPlain);
 }
 
 bool KeyBuffer::push(BufferedKey key) {

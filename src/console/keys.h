@@ -48,6 +48,13 @@ struct KeyInput {
     bool repeat = false;          // a press made by the system's key repeat
     bool capsLock = false;        // lock states as the system sees them now
     bool numLock = false;
+    // What the keyboard layout makes of the key, as character codes of 32 to
+    // 126 or 160 to 255 (0: not known, or no such character): `symbol` is the
+    // key's own symbol, whatever the modifiers (for a letter key its small
+    // letter), and `typed` the character this press typed with the modifiers
+    // held. Where the layout says nothing, the key counts as on a US keyboard.
+    std::uint8_t symbol = 0;
+    std::uint8_t typed = 0;
 };
 
 // Codes of keyEventQueue for the modifier and lock keys.
@@ -72,7 +79,10 @@ struct BufferedKey {
 struct KeyOutcome {
     enum class Control { none, stop, pause, ignore };
     Control control = Control::none;
-    std::vector<int> eventCodes;              // for keyEventQueue, in order
+    // Caps Lock and Num Lock changes that came with the event: they enter
+    // keyEventQueue whatever becomes of the key itself.
+    std::vector<int> lockEvents;
+    std::vector<int> eventCodes;              // the key's own, for keyEventQueue, in order
     std::optional<BufferedKey> bufferEntry;   // for keyBuffer
     bool isPress = false;                     // sets keyPressed
 };
@@ -82,17 +92,32 @@ struct KeyOutcome {
 class KeyTranslator {
 public:
     KeyOutcome translate(const KeyInput& input);
+    // The lock states when the window opens, before any key event: the first
+    // change after them enters its event.
+    void setLockStates(bool capsLock, bool numLock);
 
     bool shiftDown() const { return leftShift_ || rightShift_; }
     bool ctrlDown() const { return leftCtrl_ || rightCtrl_; }
     bool altDown() const { return leftAlt_ || rightAlt_; }
 
 private:
+    // The character a digit or punctuation key gives: the layout's where the
+    // window system reports it, else the US key cap's.
+    std::uint8_t layoutCharacter(const KeyInput& input, bool shift, char usPlain, char usShifted);
+
     bool leftShift_ = false, rightShift_ = false;
     bool leftCtrl_ = false, rightCtrl_ = false;
     bool leftAlt_ = false, rightAlt_ = false;
     std::optional<bool> capsLock_;
     std::optional<bool> numLock_;
+    // The character each main-block key typed at its last press, and whether
+    // Shift was down then: its release enters the same code while Shift has
+    // not changed.
+    struct LastTyped {
+        std::uint8_t character = 0;
+        bool shift = false;
+    };
+    std::array<LastTyped, 0x100> lastTyped_{};
 };
 
 // keyBuffer: at most 15 typed keys; a key that arrives when it is full is dropped.
@@ -102,7 +127,6 @@ public:
     bool push(BufferedKey key);
     std::optional<BufferedKey> pop();
     int size() const { return count_; }
-    void clear() { head_ = count_ = 0; }
 
 private:
     std::array<BufferedKey, capacity> items_{};
@@ -118,7 +142,6 @@ public:
     void push(int code);
     int pop();  // 0 when empty
     int size() const { return count_; }
-    void clear() { head_ = count_ = 0; }
 
 private:
     std::array<int, capacity + 1> items_{};

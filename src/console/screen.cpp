@@ -1,8 +1,6 @@
 #include "console/screen.h"
 
-#include <algorithm>
-
-#include "console/console.h"
+#include "console/errors.h"
 
 namespace console {
 

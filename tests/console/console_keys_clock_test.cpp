@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "console/console.h"
 #include "support/keyboard_script.h"
 #include "support/scripted_host.h"
@@ -136,6 +138,7 @@ TEST_F(ConsoleKeys, PauseKeyHoldsTheLogicUntilAnotherKeyWhichEntersNoQueue) {
     EXPECT_FALSE(con.paused());
     EXPECT_EQ(con.keyBufferSize(), 0);
     host.sleepMillis(100);
+    EXPECT_EQ(con.readKeyCode(), -0x45 * 256);  // Pause's own release
     EXPECT_EQ(con.readKeyCode(), -120);
     EXPECT_EQ(con.readKeyCode(), 0);
 }
@@ -149,6 +152,8 @@ TEST_F(ConsoleKeys, DuringThePauseReleasesStillArriveAndOnlyAnotherKeyOrAStopEnd
     EXPECT_TRUE(con.paused());
     host.sleepMillis(400);
     EXPECT_FALSE(con.paused());
+    EXPECT_EQ(con.readKeyCode(), -0x45 * 256);  // both releases of Pause
+    EXPECT_EQ(con.readKeyCode(), -0x45 * 256);
     EXPECT_EQ(con.readKeyCode(), -99);
     EXPECT_EQ(con.keyBufferSize(), 0);
 
@@ -161,6 +166,81 @@ TEST_F(ConsoleKeys, DuringThePauseReleasesStillArriveAndOnlyAnotherKeyOrAStopEnd
     h.sleepMillis(200);
     ASSERT_TRUE(c.paused());
     EXPECT_THROW(c.printLine("held"), ProgramStopped);
+}
+
+// A press that enters no queue itself (Pause, the stop keys, Alt+Enter,
+// Ctrl+Num Lock, the key that ends a pause) still brings the lock change that
+// came with it into keyEventQueue.
+TEST(ConsoleLocks, ALockChangeArrivesWhateverKeyCarriesIt) {
+    struct Stroke {
+        std::uint16_t key;
+        bool capsLock;
+        bool numLock;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Stroke> strokes;  // pressed at 100 ms, in order
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"Pause", {{keyPause, true, false}}, {codeCapsLock}},
+        {"Ctrl+Break", {{keyLeftCtrl, false, false}, {keyPause, true, false}}, {codeLeftCtrl, codeCapsLock}},
+        {"Alt+F4", {{keyLeftAlt, false, false}, {keyF4, true, false}}, {codeLeftAlt, codeCapsLock}},
+        {"Alt+Enter", {{keyLeftAlt, false, false}, {keyEnter, true, false}}, {codeLeftAlt, codeCapsLock}},
+        {"Ctrl+Num Lock", {{keyRightCtrl, false, false}, {keyNumLock, false, true}}, {codeRightCtrl, codeNumLock}},
+        {"the key that ends a pause", {{keyPause, false, false}, {keyX, true, false}}, {codeCapsLock}},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost host;
+        Console con(host);
+        host.attach(con);
+        con.setLockStates(false, false);
+        Stroke last{};
+        for (const Stroke& stroke : c.strokes) {
+            KeyInput input;
+            input.key = stroke.key;
+            input.capsLock = stroke.capsLock;
+            input.numLock = stroke.numLock;
+            host.keyAt(100, input);
+            last = stroke;
+        }
+        // A later key ends a pause the strokes may have begun.
+        KeyInput ender;
+        ender.key = keyZ;
+        ender.capsLock = last.capsLock;
+        ender.numLock = last.numLock;
+        host.keyAt(300, ender);
+        host.sleepMillis(101);  // before the refresh pass at 112 ms
+        std::vector<int> codes;
+        for (int code = con.readKeyCode(); code != 0; code = con.readKeyCode()) codes.push_back(code);
+        EXPECT_EQ(codes, c.codes) << c.name;
+    }
+}
+
+// limitRate looks for a pause or a stop once more when it returns, so that
+// one that came during its last short sleep takes effect before the caller
+// goes on.
+TEST(ConsolePacing, APauseOrCloseDuringTheLastShortSleepIsSeenBeforeTheCallReturns) {
+    {
+        ScriptedHost host;
+        Console con(host);
+        host.attach(con);
+        con.limitRate(30);  // the target: now (0 ms); the next call sleeps to 34 ms
+        KeyboardScript keys(host, 30);  // the sleeps of 9 ms end at 27 ms
+        keys.tap(keyPause);
+        keys.at(500).tap(keyX);
+        con.limitRate(30);
+        EXPECT_GE(host.now(), 500) << "the pause was not waited out";
+    }
+    {
+        ScriptedHost host;
+        Console con(host);
+        host.attach(con);
+        con.limitRate(30);
+        host.closeAt(30);  // the refresh pass at 32 ms begins the shutdown
+        EXPECT_THROW(con.limitRate(30), ProgramStopped);
+        EXPECT_LT(host.now(), 40);
+    }
 }
 
 TEST_F(ConsoleKeys, StopKeysEndTheProgramLikeTheCloseBox) {

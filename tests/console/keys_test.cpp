@@ -85,6 +85,87 @@ TEST(KeyTranslation, PressesGiveTheirCodesAndBufferEntries) {
     }
 }
 
+// Keys under another layout than the US one: the letter (and the character
+// of a digit or punctuation key) is the layout's, the scan code the physical
+// key's.
+struct LayoutCase {
+    const char* name;
+    std::vector<std::uint16_t> modifiers;
+    std::uint16_t key;
+    std::uint8_t symbol;  // the layout's symbol for the key
+    std::uint8_t typed;   // what the press typed, 0: nothing reported
+    bool capsLock;
+    std::vector<int> codes;
+    std::optional<BufferedKey> entry;
+};
+
+TEST(KeyTranslation, LettersAndCharactersFollowTheLayout) {
+    const std::uint8_t eAcute = 0xE9;
+    const std::uint8_t sharpS = 0xDF;
+    const LayoutCase cases[] = {
+        // French AZERTY.
+        {"AZERTY: A where US has Q", {}, keyQ, 'a', 'a', false, {97}, BufferedKey{'a', 0x10}},
+        {"AZERTY: Shift A", {keyLeftShift}, keyQ, 'a', 'A', false, {65}, BufferedKey{'A', 0x10}},
+        {"AZERTY: Caps Lock A", {}, keyQ, 'a', 'A', true, {65}, BufferedKey{'A', 0x10}},
+        {"AZERTY: Q where US has A", {}, keyA, 'q', 'q', false, {113}, BufferedKey{'q', 0x1E}},
+        {"AZERTY: M where US has the semicolon", {}, keySemicolon, 'm', 'm', false, {109}, BufferedKey{'m', 0x27}},
+        {"AZERTY: a comma where US has M", {}, keyM, ',', ',', false, {44}, BufferedKey{',', 0x32}},
+        {"AZERTY: Shift comma key types ?", {keyLeftShift}, keyM, ',', '?', false, {63}, BufferedKey{'?', 0x32}},
+        {"AZERTY: & on the 1 key", {}, key1, '1', '&', false, {38}, BufferedKey{'&', 0x02}},
+        {"AZERTY: Shift 1 types the digit", {keyRightShift}, key1, '1', '1', false, {49}, BufferedKey{'1', 0x02}},
+        {"AZERTY: e acute on the 2 key", {}, key2, '2', eAcute, false, {0xE9}, BufferedKey{eAcute, 0x03}},
+        {"AZERTY: Ctrl with the layout's letter", {keyLeftCtrl}, keyQ, 'a', 0, false, {97}, BufferedKey{1, 0x10}},
+        {"AZERTY: Alt with the layout's letter", {keyLeftAlt}, keyQ, 'a', 'a', false, {97}, BufferedKey{0, 0x10}},
+        {"AZERTY: < on the ISO key", {}, keyIntlBackslash, '<', '<', false, {60}, BufferedKey{'<', 0x56}},
+        // German QWERTZ.
+        {"QWERTZ: Z where US has Y", {}, keyY, 'z', 'z', false, {122}, BufferedKey{'z', 0x15}},
+        {"QWERTZ: Y where US has Z", {}, keyZ, 'y', 'y', false, {121}, BufferedKey{'y', 0x2C}},
+        {"QWERTZ: Shift Y", {keyLeftShift}, keyZ, 'y', 'Y', false, {89}, BufferedKey{'Y', 0x2C}},
+        {"QWERTZ: sharp s where US has the minus", {}, keyMinus, sharpS, sharpS, false, {0xDF}, BufferedKey{sharpS, 0x0C}},
+        {"QWERTZ: Ctrl+Z", {keyLeftCtrl}, keyY, 'z', 0, false, {122}, BufferedKey{26, 0x15}},
+        {"QWERTZ: the blank", {}, keySpace, ' ', ' ', false, {32}, BufferedKey{32, 0x39}},
+        {"QWERTZ: Enter", {}, keyEnter, 0, 0, false, {13}, BufferedKey{13, 0x1C}},
+        // Dvorak: Ctrl+J and Ctrl+H are the layout's J and H.
+        {"Dvorak: Ctrl+J is Enter", {keyLeftCtrl}, keyC, 'j', 0, false, {13}, BufferedKey{10, 0x2E}},
+        {"Dvorak: Ctrl+H is the letter", {keyLeftCtrl}, keyJ, 'h', 0, false, {104}, BufferedKey{8, 0x24}},
+        // A layout without Latin letters leaves the US key caps.
+        {"no Latin letter: the US letter", {}, keyQ, 0, 0, false, {113}, BufferedKey{'q', 0x10}},
+        {"no Latin letter: Shift", {keyLeftShift}, keyQ, 0, 0, false, {81}, BufferedKey{'Q', 0x10}},
+        {"nothing reported: the US digit", {}, key1, 0, 0, false, {49}, BufferedKey{'1', 0x02}},
+    };
+    for (const LayoutCase& c : cases) {
+        KeyTranslator translator;
+        for (std::uint16_t modifier : c.modifiers) translator.translate(press(modifier, c.capsLock));
+        KeyInput input = press(c.key, c.capsLock);
+        input.symbol = c.symbol;
+        input.typed = c.typed;
+        const KeyOutcome outcome = translator.translate(input);
+        EXPECT_EQ(outcome.control, KeyOutcome::Control::none) << c.name;
+        EXPECT_EQ(outcome.eventCodes, c.codes) << c.name;
+        EXPECT_EQ(outcome.bufferEntry, c.entry) << c.name;
+    }
+}
+
+TEST(KeyTranslation, AReleaseUnderAnotherLayoutEntersWhatItsPressTyped) {
+    KeyTranslator translator;
+    auto layoutKey = [](std::uint16_t key, bool pressed, std::uint8_t symbol, std::uint8_t typed) {
+        KeyInput input = pressed ? press(key) : release(key);
+        input.symbol = symbol;
+        input.typed = typed;
+        return input;
+    };
+    // AZERTY: Shift and the comma key type ?, and its release is -?.
+    translator.translate(press(keyLeftShift));
+    EXPECT_EQ(translator.translate(layoutKey(keyM, true, ',', '?')).eventCodes, std::vector<int>{63});
+    EXPECT_EQ(translator.translate(layoutKey(keyM, false, ',', 0)).eventCodes, std::vector<int>{-63});
+    // With Shift let go, the key's release is that of the comma.
+    translator.translate(layoutKey(keyM, true, ',', '?'));
+    translator.translate(release(keyLeftShift));
+    EXPECT_EQ(translator.translate(layoutKey(keyM, false, ',', 0)).eventCodes, std::vector<int>{-44});
+    // A letter's release is the layout's letter.
+    EXPECT_EQ(translator.translate(layoutKey(keyQ, false, 'a', 0)).eventCodes, std::vector<int>{-97});
+}
+
 TEST(KeyTranslation, ReleasesModifiersAndLocks) {
     KeyTranslator translator;
     // A key release enters its negative code and nothing for keyBuffer.
@@ -116,15 +197,34 @@ TEST(KeyTranslation, ReleasesModifiersAndLocks) {
 
     // Caps Lock and Num Lock enter an event of their own on every change.
     outcome = translator.translate(press(keyCapsLock, true));
-    EXPECT_EQ(outcome.eventCodes, std::vector<int>{codeCapsLock});
+    EXPECT_EQ(outcome.lockEvents, std::vector<int>{codeCapsLock});
+    EXPECT_TRUE(outcome.eventCodes.empty());
     EXPECT_FALSE(outcome.bufferEntry.has_value());
     outcome = translator.translate(release(keyCapsLock, true));
+    EXPECT_TRUE(outcome.lockEvents.empty());
     EXPECT_TRUE(outcome.eventCodes.empty());
     outcome = translator.translate(press(keyCapsLock, false));
-    EXPECT_EQ(outcome.eventCodes, std::vector<int>{-codeCapsLock});
+    EXPECT_EQ(outcome.lockEvents, std::vector<int>{-codeCapsLock});
     KeyInput numLockOn = press(keyNumLock);
     numLockOn.numLock = true;
-    EXPECT_EQ(translator.translate(numLockOn).eventCodes, std::vector<int>{codeNumLock});
+    EXPECT_EQ(translator.translate(numLockOn).lockEvents, std::vector<int>{codeNumLock});
+
+    // Releasing Pause enters its code like any other release.
+    EXPECT_EQ(translator.translate(release(keyPause)).eventCodes, std::vector<int>{-0x45 * 256});
+}
+
+TEST(KeyTranslation, TheFirstLockChangeAfterTheWindowOpensEntersItsEvent) {
+    // Lock states known from the start: the very first press that changes one
+    // enters its event.
+    KeyTranslator known;
+    known.setLockStates(false, true);
+    KeyInput capsOn = press(keyCapsLock, true);
+    capsOn.numLock = true;
+    EXPECT_EQ(known.translate(capsOn).lockEvents, std::vector<int>{codeCapsLock});
+
+    // Without them the first event only teaches the states.
+    KeyTranslator unknown;
+    EXPECT_TRUE(unknown.translate(press(keyCapsLock, true)).lockEvents.empty());
 }
 
 TEST(KeyTranslation, OnlyThePressOfAltEnterIsKeptFromTheQueues) {

@@ -9,7 +9,8 @@
 #include <thread>
 
 #include "console/console.h"
-#include "console/sdl_host.h"
+#include "console/real_time_host.h"
+#include "console/refresh_driver.h"
 
 using namespace console;
 
@@ -38,13 +39,7 @@ public:
     }
 
     void startRefresh() {
-        refreshThread_ = std::thread([this] {
-            for (;;) {
-                host_.sleepMillis(15);
-                host_.sleepMillis(1);
-                if (!console_.refreshPass()) break;
-            }
-        });
+        refreshThread_ = std::thread([this] { RefreshDriver(console_).run(host_); });
     }
 
     void waitUntilReached() {
@@ -65,7 +60,7 @@ public:
     Console& console() { return console_; }
 
 private:
-    SdlHost host_;
+    RealTimeHost host_;
     Console console_;
     std::atomic<bool> reached_{false};
     std::promise<Ending> ending_;

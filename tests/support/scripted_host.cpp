@@ -27,6 +27,13 @@ void ScriptedHost::watchAt(std::int64_t ms, std::function<void()> callback) {
     events_.emplace(ms, Event{Event::Kind::watch, {}, 0, std::move(callback)});
 }
 
+void ScriptedHost::attach(console::Console& console) {
+    console_ = &console;
+    refresh_.emplace(console);
+    refreshRunning_ = true;
+    nextRefreshMs_ = now_ + refresh_->nextSleepMillis();
+}
+
 std::int64_t ScriptedHost::lastScriptedMoment() const { return lastEventMs_; }
 
 void ScriptedHost::setTitle(const std::string& title) { title_ = title; }
@@ -66,16 +73,17 @@ void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
                     events_ = std::move(shifted);
                     lastEventMs_ += event.jumpBy;
                     target = std::max(target, now_);
-                    nextRefreshMs_ = now_ + 16;
+                    if (refresh_) nextRefreshMs_ = now_ + refresh_->nextSleepMillis();
                     break;
                 }
                 case Event::Kind::watch:
                     event.callback();
                     break;
             }
+        } else if (refresh_->sleepDone()) {
+            nextRefreshMs_ += refresh_->nextSleepMillis();
         } else {
-            nextRefreshMs_ += 16;
-            if (console_ && !console_->refreshPass()) refreshRunning_ = false;
+            refreshRunning_ = false;  // the shutdown has begun
         }
     }
     now_ = std::max(now_, target);

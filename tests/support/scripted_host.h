@@ -1,18 +1,20 @@
 // A console host for tests: virtual time that advances only when the logic
 // sleeps or waits, and a script of timed key events, close requests and clock
-// jumps. The logic runs on the test's own thread; the refresh passes run on
-// the virtual clock, every 16 ms, as the refresh thread would.
+// jumps. The logic runs on the test's own thread; the console's refresh
+// driver runs on the virtual clock, its sleeps taking virtual time.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/host.h"
+#include "console/refresh_driver.h"
 
 namespace testing_support {
 
@@ -24,7 +26,7 @@ public:
     // startTimeOfDayMs: the local time of day when the program starts.
     explicit ScriptedHost(std::int64_t startTimeOfDayMs = 12LL * 3600 * 1000);
 
-    void attach(console::Console& console) { console_ = &console; }
+    void attach(console::Console& console);
 
     // --- The script, in virtual milliseconds since the program started.
     void keyAt(std::int64_t ms, const console::KeyInput& input);
@@ -71,14 +73,15 @@ private:
     std::int64_t lastScriptedMoment() const;
 
     console::Console* console_ = nullptr;
+    std::optional<console::RefreshDriver> refresh_;
     std::int64_t startTimeOfDayMs_;
     std::int64_t now_ = 0;
-    std::int64_t nextRefreshMs_ = 16;
+    std::int64_t nextRefreshMs_ = 0;  // when the refresh driver's sleep ends
     std::int64_t idleLimitMs_ = 5000;
     std::int64_t lastEventMs_ = 0;
     bool woken_ = false;
     bool screenOpened_ = false;
-    bool refreshRunning_ = true;
+    bool refreshRunning_ = false;
     std::string title_;
     std::multimap<std::int64_t, Event> events_;
     std::int64_t framesShown_ = 0;

@@ -1,4 +1,4 @@
-#include "console/sdl_picture.h"
+#include "console/sdl/picture.h"
 
 #include <vector>
 

@@ -1,8 +1,6 @@
-#include "console/sdl_keymap.h"
+#include "console/sdl/keymap.h"
 
 #include <array>
-
-#include "console/keys.h"
 
 namespace console {
 
@@ -87,6 +85,47 @@ std::uint16_t pcKeyFromScancode(SDL_Scancode scancode) {
     const auto index = static_cast<int>(scancode);
     if (index < 0 || index >= SDL_NUM_SCANCODES) return keyNone;
     return pcKeys[static_cast<std::size_t>(index)];
+}
+
+namespace {
+bool isConsoleCharacter(std::uint32_t code) { return (code >= 32 && code <= 126) || (code >= 160 && code <= 255); }
+}  // namespace
+
+std::uint8_t characterOfKeycode(SDL_Keycode keycode) {
+    // Key symbols of characters are their Unicode code points.
+    const auto code = static_cast<std::uint32_t>(keycode);
+    return isConsoleCharacter(code) ? static_cast<std::uint8_t>(code) : 0;
+}
+
+std::uint8_t characterOfText(const char* utf8) {
+    if (utf8 == nullptr) return 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+    std::uint32_t code = 0;
+    std::size_t length = 0;
+    if (bytes[0] < 0x80) {
+        code = bytes[0];
+        length = 1;
+    } else if ((bytes[0] & 0xE0) == 0xC0 && (bytes[1] & 0xC0) == 0x80) {
+        // Two bytes reach U+07FF; the console takes only up to U+00FF.
+        code = ((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu);
+        length = 2;
+    } else {
+        return 0;
+    }
+    if (bytes[length] != 0) return 0;  // more than one character
+    return isConsoleCharacter(code) ? static_cast<std::uint8_t>(code) : 0;
+}
+
+KeyInput keyInputFromEvent(const SDL_KeyboardEvent& event, const char* typedText) {
+    KeyInput input;
+    input.key = pcKeyFromScancode(event.keysym.scancode);
+    input.pressed = event.state == SDL_PRESSED;
+    input.repeat = event.repeat != 0;
+    input.capsLock = (event.keysym.mod & KMOD_CAPS) != 0;
+    input.numLock = (event.keysym.mod & KMOD_NUM) != 0;
+    input.symbol = characterOfKeycode(event.keysym.sym);
+    input.typed = input.pressed ? characterOfText(typedText) : 0;
+    return input;
 }
 
 }  // namespace console

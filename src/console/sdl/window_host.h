@@ -1,36 +1,30 @@
-// The console's host when it runs in an SDL2 window: real clocks and sleeps,
-// the logic thread's wake-up, and the hand-over of the title, the opening of
-// the screen and finished frames to the window thread.
+// The console's host when it runs in an SDL2 window: the real clocks and
+// wake-up, and the hand-over of the title, the opening of the screen and
+// finished frames to the window thread.
 #pragma once
 
 #include <SDL.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 
 #include "console/frame.h"
-#include "console/host.h"
+#include "console/real_time_host.h"
 
 namespace console {
 
-class SdlHost final : public Host {
+class SdlHost final : public RealTimeHost {
 public:
     // nudgeEventType: an SDL user event pushed to wake the window thread when
     // something for it has changed; 0 pushes nothing.
     explicit SdlHost(Uint32 nudgeEventType = 0);
 
     // --- Host (logic and refresh threads)
-    std::int64_t steadyMillis() override;
-    std::int64_t localTimeOfDayMillis() override;
-    void sleepMillis(std::int64_t ms) override;
-    void waitForWake(std::int64_t maxMs) override;
-    void wake() override;
     void setTitle(const std::string& title) override;
     void openScreen() override;
+    // Every frame given is handed over: the console gives only new ones.
     void showFrame(const Frame& frame) override;
 
     // --- Window thread
@@ -47,17 +41,12 @@ public:
 
     // The window loop's end, asked for from any thread.
     void requestQuit();
-    bool quitRequested() const { return quit_.load(std::memory_order_acquire); }
+    bool quitRequested() const { return quit_.load(); }
 
 private:
     void nudgeWindow();
 
     const Uint32 nudgeEventType_;
-    const std::chrono::steady_clock::time_point start_;
-
-    std::mutex wakeMutex_;
-    std::condition_variable wakeCondition_;
-    bool woken_ = false;
 
     std::mutex windowMutex_;
     std::string title_;

@@ -1,16 +1,18 @@
-#include "console/sdl_window.h"
+#include "console/sdl/window.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
 
-#include "console/sdl_host.h"
-#include "console/sdl_keymap.h"
-#include "console/sdl_picture.h"
+#include "console/refresh_driver.h"
+#include "console/sdl/keymap.h"
+#include "console/sdl/picture.h"
+#include "console/sdl/window_host.h"
 
 namespace console {
 
@@ -43,16 +45,6 @@ std::string windowDrivers() {
     return drivers;
 }
 
-KeyInput keyInputFromEvent(const SDL_KeyboardEvent& event) {
-    KeyInput input;
-    input.key = pcKeyFromScancode(event.keysym.scancode);
-    input.pressed = event.state == SDL_PRESSED;
-    input.repeat = event.repeat != 0;
-    input.capsLock = (event.keysym.mod & KMOD_CAPS) != 0;
-    input.numLock = (event.keysym.mod & KMOD_NUM) != 0;
-    return input;
-}
-
 // The window thread's side: the window, its events and what it shows.
 class WindowLoop {
 public:
@@ -68,9 +60,8 @@ public:
                 } while (SDL_PollEvent(&event) != 0);
             }
             applyRequests();
-            if (host_.takeNewerFrame(frameSequence_, newest_) && !(drawnOnce_ && newest_ == drawn_)) {
-                redrawNeeded_ = true;
-            }
+            // The console hands over only frames that differ from the last.
+            if (host_.takeNewerFrame(frameSequence_, newest_)) redrawNeeded_ = true;
             if (shown_ && redrawNeeded_) draw();
         }
     }
@@ -97,12 +88,29 @@ private:
                 }
                 break;
             case SDL_KEYDOWN:
+                console_.keyInput(keyInputFromEvent(event.key, typedBy(event.key)));
+                break;
             case SDL_KEYUP:
-                console_.keyInput(keyInputFromEvent(event.key));
+                console_.keyInput(keyInputFromEvent(event.key, nullptr));
                 break;
             default:
                 break;
         }
+    }
+
+    // The text a key press typed under the keyboard's layout: the window
+    // system queues it as a text input event right behind the press. Null
+    // when the press typed nothing (a text input event on its own, from an
+    // input method, is passed over by handle()).
+    const char* typedBy(const SDL_KeyboardEvent& press) {
+        SDL_Event next;
+        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+            next.type != SDL_TEXTINPUT || next.text.windowID != press.windowID) {
+            return nullptr;
+        }
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+        std::memcpy(typed_, next.text.text, sizeof typed_);
+        return typed_;
     }
 
     void applyRequests() {
@@ -118,10 +126,7 @@ private:
 
     void draw() {
         redrawNeeded_ = false;
-        if (drawFrame(window_, newest_)) {
-            drawn_ = newest_;
-            drawnOnce_ = true;
-        }
+        drawFrame(window_, newest_);
     }
 
     SDL_Window* window_;
@@ -129,8 +134,7 @@ private:
     Console& console_;
     std::uint64_t frameSequence_ = 0;
     Frame newest_{};
-    Frame drawn_{};
-    bool drawnOnce_ = false;
+    char typed_[SDL_TEXTINPUTEVENT_TEXT_SIZE]{};
     bool shown_ = false;
     bool redrawNeeded_ = false;
 };
@@ -157,12 +161,15 @@ int runInWindow(const std::function<void(Console&)>& logic) {
         SDL_Quit();
         return code;
     }
-    // Keys come as key events only: no text input, no input method.
-    SDL_StopTextInput();
+    // Key events give the physical key; the text input event that follows a
+    // press gives the character the keyboard's layout typed with it.
+    SDL_StartTextInput();
 
     const Uint32 nudgeEvent = SDL_RegisterEvents(1);
     SdlHost host(nudgeEvent == static_cast<Uint32>(-1) ? 0 : nudgeEvent);
     Console console(host);
+    const SDL_Keymod locks = SDL_GetModState();
+    console.setLockStates((locks & KMOD_CAPS) != 0, (locks & KMOD_NUM) != 0);
 
     std::promise<void> logicFinished;
     std::future<void> logicDone = logicFinished.get_future();
@@ -178,11 +185,7 @@ int runInWindow(const std::function<void(Console&)>& logic) {
     });
 
     std::thread refreshThread([&] {
-        for (;;) {
-            host.sleepMillis(15);
-            host.sleepMillis(1);
-            if (!console.refreshPass()) break;
-        }
+        RefreshDriver(console).run(host);
         // The shutdown has begun: the logic stops at its next step.
         logicDone.wait();
         host.requestQuit();

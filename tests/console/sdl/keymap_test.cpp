@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/keys.h"
-#include "console/sdl_keymap.h"
+#include "console/sdl/keymap.h"
 
 using namespace console;
 
@@ -76,6 +76,68 @@ TEST(SdlKeymap, EveryLetterAndDigitHasItsOwnKey) {
 TEST(SdlKeymap, ScancodesOutsideTheTableGiveNoKey) {
     EXPECT_EQ(pcKeyFromScancode(static_cast<SDL_Scancode>(-1)), keyNone);
     EXPECT_EQ(pcKeyFromScancode(SDL_NUM_SCANCODES), keyNone);
+}
+
+TEST(SdlKeymap, LayoutCharactersAreTakenUpTo255) {
+    struct KeycodeCase {
+        SDL_Keycode keycode;
+        std::uint8_t expected;
+    };
+    const KeycodeCase keycodes[] = {
+        {SDLK_a, 'a'}, {SDLK_z, 'z'}, {SDLK_SPACE, ' '}, {SDLK_1, '1'}, {SDLK_COMMA, ','},
+        {SDLK_BACKQUOTE, '`'}, {0xDF, 0xDF},     // sharp s
+        {SDLK_RETURN, 0}, {SDLK_BACKSPACE, 0},   // control codes type no character here
+        {SDLK_TAB, 0}, {SDLK_ESCAPE, 0}, {SDLK_DELETE, 0},
+        {SDLK_LSHIFT, 0}, {SDLK_F1, 0}, {0x439, 0},  // a Cyrillic letter
+    };
+    for (const KeycodeCase& c : keycodes) {
+        EXPECT_EQ(characterOfKeycode(c.keycode), c.expected) << c.keycode;
+    }
+
+    struct TextCase {
+        const char* text;
+        std::uint8_t expected;
+    };
+    const TextCase texts[] = {
+        {"a", 'a'}, {"&", '&'}, {"?", '?'}, {" ", ' '},
+        {"\xC3\xA9", 0xE9},          // e acute
+        {"\xC3\x9F", 0xDF},          // sharp s
+        {"\xC2\x85", 0},             // a control code of the upper half
+        {"\xE2\x82\xAC", 0},         // the euro sign: beyond 255
+        {"\xD0\xB9", 0},             // a Cyrillic letter
+        {"ab", 0}, {"", 0}, {"\xC3", 0}, {nullptr, 0},
+    };
+    for (const TextCase& c : texts) {
+        EXPECT_EQ(characterOfText(c.text), c.expected) << (c.text ? c.text : "(null)");
+    }
+}
+
+TEST(SdlKeymap, AKeyEventBecomesThePhysicalKeyWithTheLayoutsCharacters) {
+    // The key where US has Q, on a French layout, with Shift and Caps Lock.
+    SDL_KeyboardEvent event{};
+    event.state = SDL_PRESSED;
+    event.keysym.scancode = SDL_SCANCODE_Q;
+    event.keysym.sym = SDLK_a;
+    event.keysym.mod = KMOD_LSHIFT | KMOD_CAPS;
+    KeyInput input = keyInputFromEvent(event, "A");
+    EXPECT_EQ(input.key, keyQ);
+    EXPECT_TRUE(input.pressed);
+    EXPECT_FALSE(input.repeat);
+    EXPECT_TRUE(input.capsLock);
+    EXPECT_FALSE(input.numLock);
+    EXPECT_EQ(input.symbol, 'a');
+    EXPECT_EQ(input.typed, 'A');
+
+    // A release types nothing; a repeat is marked.
+    event.state = SDL_RELEASED;
+    event.keysym.mod = KMOD_NUM;
+    input = keyInputFromEvent(event, nullptr);
+    EXPECT_FALSE(input.pressed);
+    EXPECT_TRUE(input.numLock);
+    EXPECT_EQ(input.typed, 0);
+    event.state = SDL_PRESSED;
+    event.repeat = 1;
+    EXPECT_TRUE(keyInputFromEvent(event, "a").repeat);
 }
 
 }  // namespace
