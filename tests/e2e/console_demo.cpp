@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/sdl_window.h"
+#include "console/sdl/window.h"
 #include "picture_file.h"
 
 namespace {
