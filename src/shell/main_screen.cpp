@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "console/text.h"
 #include "locations/describe_location.h"
 #include "shell/book_picture.h"

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "console/text.h"
 #include "shell/shell.h"
 
