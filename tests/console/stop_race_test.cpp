@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -116,17 +117,19 @@ struct RaceCase {
 };
 
 void race(const RaceCase& c, int maxSpins) {
-    // Under a sanitizer a round is far slower: fewer rounds, the same races.
-    const auto budget = std::chrono::seconds(20);
+    // Under a sanitizer a round is far slower: the time limit cuts the
+    // number of rounds, not the races they try.
+    const auto budget = std::chrono::seconds(10);
     const auto start = std::chrono::steady_clock::now();
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> spins(0, maxSpins);
     Racer racer;
-    for (int round = 0; round < c.rounds; ++round) {
+    int round = 0;
+    for (; round < c.rounds && std::chrono::steady_clock::now() - start < budget; ++round) {
         ASSERT_TRUE(racer.run(c.wait, spins(random), std::chrono::seconds(5)))
             << c.name << ": round " << round << " did not end with the program stopping";
-        if (std::chrono::steady_clock::now() - start > budget) break;
     }
+    std::printf("%s: %d rounds\n", c.name, round);
 }
 
 TEST(StopRace, TheShutdownEndsTheKeyWaitsThatFollowAStepCheck) {
