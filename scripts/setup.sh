@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config
   libsdl2-dev console-data
   googletest libgtest-dev
-  xvfb xauth xdotool x11-utils x11-apps imagemagick
+  xvfb xauth xdotool x11-utils x11-apps x11-xkb-utils imagemagick
   python3
 )
 missing=()

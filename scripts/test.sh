@@ -2,7 +2,8 @@
 # Runs every test of the game: the normal build (warnings as errors) with the
 # unit, whole-game and real-window tests; the unit and whole-game tests again
 # under AddressSanitizer + UndefinedBehaviorSanitizer and under
-# ThreadSanitizer; and the fuzz target for a bounded time.
+# ThreadSanitizer; and the fuzz target for a bounded time. The other build
+# types are built, not tested, so that each builds with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +19,16 @@ configure_and_build() {
     cmake --build "$dir" -j "$JOBS"
 }
 
+# The README's own build (its directory and the default build type), with
+# warnings as errors.
 echo "== normal build"
 configure_and_build build/release
 (cd build/release && ctest --output-on-failure -j "$JOBS" --timeout 600)
+
+for type in Release MinSizeRel; do
+    echo "== $type build, warnings as errors"
+    configure_and_build "build/type-${type,,}" -DCMAKE_BUILD_TYPE="$type"
+done
 
 echo "== fuzzing for ${FUZZ_SECONDS} s"
 CC=clang-14 CXX=clang++-14 configure_and_build build/fuzz -DVOZERA_FUZZ=ON -DVOZERA_TESTS=OFF

@@ -31,7 +31,7 @@ EXPECTED_ROWS = {
     5: LONG_LINE[:80],
     6: LONG_LINE[80:],
     8: "Box: \xC9\xCD\xCD\xBB \xB0\xB1\xB2\xDB \x01\x02\x03",
-    30: "Press any key to continue",
+    30: xh.CLOSING_PROMPT,
 }
 YELLOW_ON_BLUE_ROW = (7, "Yellow on blue.")
 
@@ -172,11 +172,8 @@ def case_resize(ctx):
                     ((700, 480), (30, 0), expected),     # bars left and right
             ):
                 xh.resize_window(display, window, width, height)
-                last = [None]
 
-                def shows_picture():
-                    shot = xh.screenshot(display, window)
-                    last[0] = shot
+                def shows_picture(shot):
                     if (shot.width, shot.height) != (width, height):
                         return False
                     if shot.crop(x, y, picture.width, picture.height) != picture:
@@ -185,12 +182,8 @@ def case_resize(ctx):
                             shot.crop(0, 0, x, height), shot.crop(x + picture.width, 0, x, height)]
                     return all(bar.colours() <= {xh.BLACK} for bar in bars)
 
-                try:
-                    xh.poll(shows_picture, 20, what="the picture fitted into %dx%d" % (width, height))
-                except xh.HarnessError:
-                    if last[0] is not None:
-                        last[0].save_ppm(ctx.artefact("actual.ppm"))
-                    raise
+                xh.wait_for_shot(display, window, shows_picture, 20, "the picture fitted into %dx%d" % (width, height),
+                                 program=program, save_as=ctx.artefact("actual.ppm"))
                 log("fitted into %dx%d", width, height)
             asked = time.monotonic()
             xh.press_keys(display, window, "Return")

@@ -17,7 +17,6 @@ import xvfb_harness as xh  # noqa: E402
 
 TITLE = "The Vozera Of Morvayne - The Dizo Of Ithra"
 HINT = "If you are stuck just type HELP."
-PROMPT = "Press any key to continue"
 # The countdown field: row 2, columns 32 to 45.
 COUNTDOWN = (31 * xh.CELL_WIDTH, xh.CELL_HEIGHT, 14 * xh.CELL_WIDTH, xh.CELL_HEIGHT)
 
@@ -49,16 +48,6 @@ class Context:
         return out.split()
 
 
-def without_countdown(image):
-    """The picture with the countdown field painted black."""
-    x0, y0, width, height = COUNTDOWN
-    data = bytearray(image.data)
-    for y in range(y0, y0 + height):
-        start = (y * image.width + x0) * 3
-        data[start:start + width * 3] = bytes(width * 3)
-    return xh.Image(image.width, image.height, bytes(data))
-
-
 def start_game(ctx, display):
     program = xh.start_program(display, [ctx.game])
     window = xh.find_window(display, TITLE, timeout=30, program=program)
@@ -73,52 +62,37 @@ def pass_intro(display, window):
     xh.wait_for_text(display, window, HINT, timeout=20)
 
 
-def without_row_2(rows):
-    return rows[:1] + rows[2:]
+def echo(rows):
+    """What the prompt row shows behind "> ", trailing blanks cut, or None
+    when none of rows 21 to 27 (where the prompt follows descriptions of one
+    to four lines) shows the prompt."""
+    for index in range(20, 27):
+        if rows[index].startswith("> "):
+            return rows[index][2:].rstrip()
+    return None
 
 
-def prompt_is_empty(rows):
-    return any(row == "> ".ljust(xh.SCREEN_COLUMNS) for row in rows[20:27])
-
-
-def play_command(display, window, command):
-    """Types a command and Enter, and waits until the next turn is on screen."""
-    before = without_row_2(xh.wait_for_screen(display, window, prompt_is_empty, timeout=20,
-                                              what="an empty prompt"))
+def play_command(display, window, command, before=None):
+    """Types a command and Enter, and waits until the next turn is on screen:
+    an empty prompt under a picture that differs, the countdown apart, from
+    the one before. Returns the rows of that turn, the `before` of the next
+    command; without one, the empty prompt is awaited first."""
+    if before is None:
+        before = xh.wait_for_screen(display, window, lambda rows: echo(rows) == "", timeout=20,
+                                    what="an empty prompt")
+    previous = before.image.masked([COUNTDOWN])
     if command:
         xh.type_text(display, window, command)
     xh.press_keys(display, window, "Return")
-    xh.wait_for_screen(display, window,
-                       lambda rows: prompt_is_empty(rows) and without_row_2(rows) != before,
-                       timeout=20, what="the turn after %r" % command)
+    return xh.wait_for_screen(display, window,
+                              lambda rows: rows.image.masked([COUNTDOWN]) != previous and echo(rows) == "",
+                              timeout=20, what="the turn after %r" % command)
 
 
 def expect_exit_zero(program, timeout=10):
     code = program.wait_exit(timeout)
     if code != 0:
         raise xh.HarnessError("exit code %d, expected 0; stderr: %s" % (code, program.stderr()))
-
-
-def wait_for_masked_picture(display, window, expected, save_as, timeout=20):
-    want = without_countdown(expected)
-    last = [None]
-
-    def matches():
-        try:
-            shot = xh.screenshot(display, window)
-        except xh.HarnessError:
-            return False
-        last[0] = shot
-        return without_countdown(shot) == want
-
-    try:
-        xh.poll(matches, timeout, interval=0.05, what="the expected picture")
-    except xh.HarnessError as error:
-        if last[0] is not None:
-            last[0].save_ppm(save_as)
-            count, first = without_countdown(last[0]).differences(want)
-            raise xh.HarnessError("%s; %d pixels differ, %s; saved %s" % (error, count, first, save_as))
-        raise
 
 
 def case_echo_and_quit(ctx):
@@ -128,15 +102,16 @@ def case_echo_and_quit(ctx):
         with program:
             pass_intro(display, window)
             xh.type_text(display, window, "go south")
-            wait_for_masked_picture(display, window, expected, ctx.artefact("actual.ppm"))
+            xh.wait_for_picture(display, window, expected, timeout=20, save_as=ctx.artefact("actual.ppm"),
+                                program=program, mask=[COUNTDOWN])
             log("echo of GO SOUTH matches the scripted host's picture")
             xh.press_keys(display, window, "Return")
             # Location 2: the compass shows N on row 15.
-            xh.wait_for_screen(display, window, lambda rows: rows[14][38] == "N" and prompt_is_empty(rows),
+            xh.wait_for_screen(display, window, lambda rows: rows[14][38] == "N" and echo(rows) == "",
                                what="location 2")
             xh.type_text(display, window, "quit")
             xh.press_keys(display, window, "Return")
-            xh.wait_for_row(display, window, 30, PROMPT, timeout=20)
+            xh.wait_for_row(display, window, 30, xh.CLOSING_PROMPT, timeout=20)
             xh.press_keys(display, window, "space")
             expect_exit_zero(program)
 
@@ -149,12 +124,13 @@ def case_win(ctx):
         program, window = start_game(ctx, display)
         with program:
             pass_intro(display, window)
+            turn = None
             for step in to_book:
-                play_command(display, window, step)
+                turn = play_command(display, window, step, turn)
             log("reached 201 after %d moves", len(to_book))
-            play_command(display, window, "take book of ithra")
+            turn = play_command(display, window, "take book of ithra", turn)
             for step in back:
-                play_command(display, window, step)
+                turn = play_command(display, window, step, turn)
             log("back at 4 after %d moves", len(back))
             xh.type_text(display, window, "use book of ithra")
             xh.press_keys(display, window, "Return")
@@ -165,7 +141,33 @@ def case_win(ctx):
             expect_exit_zero(program)
 
 
+# Words typed by the symbols on the keys of other layouts, and their echo.
+# xdotool presses the key that the layout gives each symbol: on a French
+# keyboard q, z, a, w and m lie where a US one has a, w, q, z and the
+# semicolon, on a German one y and z change places.
+LAYOUT_WORDS = {
+    "fr": ("q u i z space m y space w a y", "QUIZ MY WAY"),
+    "de": ("y e s space z a n y", "YES ZANY"),
+}
+
+
+def case_layout(ctx, layout):
+    """Letters follow the keyboard layout the server has when the game starts."""
+    keys, expected = LAYOUT_WORDS[layout]
+    with xh.XvfbDisplay(800, 600) as display:
+        xh.set_keyboard_layout(display, layout)
+        program, window = start_game(ctx, display)
+        with program:
+            pass_intro(display, window)
+            xh.press_keys(display, window, *keys.split())
+            xh.wait_for_screen(display, window, lambda rows: echo(rows) == expected, timeout=20,
+                               what="the echo %r on the %s layout" % (expected, layout),
+                               explain=lambda rows: "the echo reads %r" % echo(rows))
+            log("%s layout: the echo reads %r", layout, expected)
+
+
 CASES = {"echo_and_quit": case_echo_and_quit, "win": case_win}
+CASES.update({"layout_" + layout: (lambda ctx, layout=layout: case_layout(ctx, layout)) for layout in LAYOUT_WORDS})
 
 
 def main():

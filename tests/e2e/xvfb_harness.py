@@ -7,7 +7,8 @@ screen back from them, types keys, asks the window to close, and waits for
 the program's exit. Every wait polls for the state it wants, up to a
 time-out; none sleeps a fixed time in the hope that something has happened.
 
-Needs Xvfb, xdotool and ImageMagick's import; libX11 for the close request.
+Needs Xvfb, xdotool and ImageMagick's import; libX11 for the close request;
+setxkbmap for another keyboard layout.
 """
 
 import ctypes
@@ -32,6 +33,9 @@ LEAK_SUPPRESSIONS = os.path.join(_HERE, "lsan.supp")
 
 BLACK = 0x000000
 WHITE = 0xFFFFFF
+
+# What the console writes on row 30 before the program ends with a key.
+CLOSING_PROMPT = "Press any key to continue"
 
 
 class HarnessError(AssertionError):
@@ -90,6 +94,17 @@ class Image:
             wide = b"".join(line[i:i + 3] * factor for i in range(0, len(line), 3))
             rows.extend([wide] * factor)
         return Image(self.width * factor, self.height * factor, b"".join(rows))
+
+    def masked(self, boxes):
+        """The picture with each box (x, y, width, height) painted black."""
+        if not boxes:
+            return self
+        data = bytearray(self.data)
+        for x0, y0, width, height in boxes:
+            for y in range(y0, y0 + height):
+                start = (y * self.width + x0) * 3
+                data[start:start + width * 3] = bytes(width * 3)
+        return Image(self.width, self.height, bytes(data))
 
     def colours(self):
         """The set of colours in the picture, as 0xRRGGBB."""
@@ -166,16 +181,32 @@ def _load_glyphs(font_path):
     return _glyph_codes[font_path]
 
 
+_line_bits = {}
+
+
+def _bits_of_line(line, foreground):
+    """One pixel line of a cell (8 pixels, 24 bytes) as a byte: a bit set for
+    each pixel in the foreground colour, the leftmost pixel highest."""
+    key = (line, foreground)
+    value = _line_bits.get(key)
+    if value is None:
+        wanted = foreground.to_bytes(3, "big")
+        value = 0
+        for i in range(0, CELL_WIDTH * 3, 3):
+            value = (value << 1) | (line[i:i + 3] == wanted)
+        _line_bits[key] = value
+    return value
+
+
 def cell_code(image, row, column, foreground=WHITE, font_path=DEFAULT_FONT):
     """The CP437 code whose glyph the cell at row, column (from 1) of an
     unscaled 640x480 screen shows in the given foreground colour, or None."""
-    bits = bytearray()
-    for y in range((row - 1) * CELL_HEIGHT, row * CELL_HEIGHT):
-        value = 0
-        for x in range((column - 1) * CELL_WIDTH, column * CELL_WIDTH):
-            value = (value << 1) | (image.pixel(x, y) == foreground)
-        bits.append(value)
-    return _load_glyphs(font_path).get(bytes(bits))
+    stride = image.width * 3
+    left = (column - 1) * CELL_WIDTH * 3
+    top = (row - 1) * CELL_HEIGHT
+    bits = bytes(_bits_of_line(image.data[start:start + CELL_WIDTH * 3], foreground)
+                 for start in range(top * stride + left, (top + CELL_HEIGHT) * stride + left, stride))
+    return _load_glyphs(font_path).get(bits)
 
 
 def row_text(image, row, foreground=WHITE, font_path=DEFAULT_FONT):
@@ -188,9 +219,35 @@ def row_text(image, row, foreground=WHITE, font_path=DEFAULT_FONT):
     return "".join(chars)
 
 
+class ScreenText:
+    """The 30 rows of a screenshot's text, as row_text gives them; a row is
+    read through the font only when it is first asked for, so that a wait
+    decodes no more than it looks at. Indexes count from 0, like a list."""
+
+    def __init__(self, image, foreground=WHITE, font_path=DEFAULT_FONT):
+        self.image = image
+        self._foreground = foreground
+        self._font_path = font_path
+        self._rows = {}
+
+    def __len__(self):
+        return SCREEN_ROWS
+
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return [self[i] for i in range(*index.indices(SCREEN_ROWS))]
+        if index < 0:
+            index += SCREEN_ROWS
+        if not 0 <= index < SCREEN_ROWS:
+            raise IndexError(index)
+        if index not in self._rows:
+            self._rows[index] = row_text(self.image, index + 1, self._foreground, self._font_path)
+        return self._rows[index]
+
+
 def screen_text(image, foreground=WHITE, font_path=DEFAULT_FONT):
     """The 30 rows of the screen, as row_text gives them."""
-    return [row_text(image, row, foreground, font_path) for row in range(1, SCREEN_ROWS + 1)]
+    return ScreenText(image, foreground, font_path)[:]
 
 
 # ---------------------------------------------------------------- the X server
@@ -383,69 +440,72 @@ def screenshot(display, window):
     return parse_ppm(display.run(["import", "-silent", "-window", str(window), "-depth", "8", "ppm:-"]))
 
 
-def wait_for_picture(display, window, expected, timeout=20, save_as=None, program=None):
-    """Takes screenshots until one equals the expected Image; returns it. On
-    time-out the last screenshot is saved to save_as (when given)."""
+def wait_for_shot(display, window, test, timeout=20, what="the window", program=None, save_as=None,
+                  explain=None):
+    """Takes screenshots of the window until test(shot) gives something true,
+    and returns that. Fails at once when the program given has ended. On
+    time-out the error tells what was awaited and, for the last screenshot,
+    what explain(shot) says of it; the shot is saved to save_as (when given)."""
     last = [None]
     last_error = [None]
 
-    def matches():
+    def attempt():
         if program is not None and not program.running():
-            raise HarnessError("the program ended (%s) while the picture was awaited"
-                               % program.process.returncode)
+            raise HarnessError("the program ended (%s) while %s was awaited" % (program.process.returncode, what))
         try:
             shot = screenshot(display, window)
         except HarnessError as error:
             last_error[0] = error  # not viewable yet, as a rule
-            return False
+            return None
         last[0] = shot
-        return shot == expected
+        return test(shot)
 
     try:
-        poll(matches, timeout, interval=0.05, what="the expected picture")
+        return poll(attempt, timeout, interval=0.05, what=what)
     except HarnessError as error:
         detail = ""
         if last[0] is None and last_error[0] is not None:
             detail = "; no screenshot: %s" % last_error[0]
         if last[0] is not None:
-            count, first = last[0].differences(expected)
-            detail = "; %d pixels differ, %s" % (count, first)
+            if explain is not None:
+                detail = "; " + explain(last[0])
             if save_as:
                 last[0].save_ppm(save_as)
                 detail += "; last screenshot saved as %s" % save_as
         raise HarnessError(str(error) + detail) from None
-    return last[0]
 
 
-def _screenshot_when(display, window, test, timeout, what):
-    """Takes screenshots until test(shot) gives a value; returns it."""
-    def matches():
-        try:
-            shot = screenshot(display, window)
-        except HarnessError:
-            return None
+def wait_for_picture(display, window, expected, timeout=20, save_as=None, program=None, mask=()):
+    """Takes screenshots until one equals the expected Image, both with the
+    boxes of mask painted black; returns it."""
+    want = expected.masked(mask)
+
+    def differences(shot):
+        count, first = shot.masked(mask).differences(want)
+        return "%d pixels differ, %s" % (count, first)
+
+    return wait_for_shot(display, window, lambda shot: shot if shot.masked(mask) == want else None, timeout,
+                         "the expected picture", program, save_as, differences)
+
+
+def wait_for_screen(display, window, predicate, timeout=20, foreground=WHITE, what=None, explain=None):
+    """Takes screenshots until predicate(rows) is true, rows being the
+    screen's text (a ScreenText: each row is decoded when first read);
+    returns the rows."""
+    def test(shot):
         if shot.width < 640 or shot.height < 480:
             return None
-        return test(shot)
+        rows = ScreenText(shot, foreground)
+        return rows if predicate(rows) else None
 
-    return poll(matches, timeout, interval=0.05, what=what)
+    return wait_for_shot(display, window, test, timeout, what or "the screen to satisfy %r" % predicate,
+                         explain=explain and (lambda shot: explain(ScreenText(shot, foreground))))
 
 
 def wait_for_row(display, window, row, text, timeout=20, foreground=WHITE):
-    """Takes screenshots until the row begins with text; returns the screenshot."""
-    return _screenshot_when(display, window,
-                            lambda shot: shot if row_text(shot, row, foreground).startswith(text) else None,
-                            timeout, "row %d to show %r" % (row, text))
-
-
-def wait_for_screen(display, window, predicate, timeout=20, foreground=WHITE, what=None):
-    """Takes screenshots until predicate(rows) is true for the screen's 30
-    rows of text (see screen_text); returns the rows."""
-    def test(shot):
-        rows = screen_text(shot, foreground)
-        return rows if predicate(rows) else None
-
-    return _screenshot_when(display, window, test, timeout, what or "the screen to satisfy %r" % predicate)
+    """Takes screenshots until the row begins with text; returns the rows."""
+    return wait_for_screen(display, window, lambda rows: rows[row - 1].startswith(text), timeout, foreground,
+                           what="row %d to show %r" % (row, text))
 
 
 def wait_for_text(display, window, text, timeout=20, foreground=WHITE):
@@ -454,13 +514,24 @@ def wait_for_text(display, window, text, timeout=20, foreground=WHITE):
                            timeout, foreground, what="a row showing %r" % text)
 
 
+def set_keyboard_layout(display, layout):
+    """Sets the server's keyboard layout, as a user does with setxkbmap
+    before starting a program, and checks that the server took it."""
+    require_tools("setxkbmap")
+    display.run(["setxkbmap", "-layout", layout])
+    settings = display.run(["setxkbmap", "-query"]).decode()
+    if not re.search(r"^layout:\s+%s$" % re.escape(layout), settings, re.M):
+        raise HarnessError("the layout is not %r after setxkbmap:\n%s" % (layout, settings))
+
+
 def focus(display, window):
     display.run(["xdotool", "windowfocus", "--sync", str(window)])
 
 
 def press_keys(display, window, *keys):
     """Presses and releases each key in turn (xdotool names: "space",
-    "Return", "alt+F4", "a") with the window focused."""
+    "Return", "alt+F4", "a") with the window focused. A name is a key
+    symbol: xdotool presses the key that the server's layout gives it."""
     focus(display, window)
     display.run(["xdotool", "key", "--clearmodifiers", "--delay", "30"] + list(keys))
 
