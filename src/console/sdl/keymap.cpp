@@ -98,7 +98,7 @@ std::uint8_t characterOfKeycode(SDL_Keycode keycode) {
 }
 
 std::uint8_t characterOfText(const char* utf8) {
-    if (utf8 == nullptr) return 0;
+    if (utf8 == nullptr || utf8[0] == '\0') return 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
     std::uint32_t code = 0;
     std::size_t length = 0;
