@@ -89,7 +89,7 @@ const std::array<LocationDescription, game::locationCount> locationDescriptions 
     {2, {{" A loud hiss stops you in your tracks, and you find a huge Great Spider ",
          " crouching right before you, its many legs twitching.                   "}}},
     // 29
-    {1, {{" You soon come upon a big Cacoon, then more, spun of an unfamiliar silk."}}},
+    {1, {{" Soon you find a big Cacoon, and many more, spun of an unfamiliar silk. "}}},
     // 30
     {2, {{" A sharp smell hangs in the air of this room, stinging your nose, and   ",
          " ahead of you a narrow passage opens.                                   "}}},
