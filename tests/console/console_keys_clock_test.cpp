@@ -217,32 +217,6 @@ TEST(ConsoleLocks, ALockChangeArrivesWhateverKeyCarriesIt) {
     }
 }
 
-// limitRate looks for a pause or a stop once more when it returns, so that
-// one that came during its last short sleep takes effect before the caller
-// goes on.
-TEST(ConsolePacing, APauseOrCloseDuringTheLastShortSleepIsSeenBeforeTheCallReturns) {
-    {
-        ScriptedHost host;
-        Console con(host);
-        host.attach(con);
-        con.limitRate(30);  // the target: now (0 ms); the next call sleeps to 34 ms
-        KeyboardScript keys(host, 30);  // the sleeps of 9 ms end at 27 ms
-        keys.tap(keyPause);
-        keys.at(500).tap(keyX);
-        con.limitRate(30);
-        EXPECT_GE(host.now(), 500) << "the pause was not waited out";
-    }
-    {
-        ScriptedHost host;
-        Console con(host);
-        host.attach(con);
-        con.limitRate(30);
-        host.closeAt(30);  // the refresh pass at 32 ms begins the shutdown
-        EXPECT_THROW(con.limitRate(30), ProgramStopped);
-        EXPECT_LT(host.now(), 40);
-    }
-}
-
 TEST_F(ConsoleKeys, StopKeysEndTheProgramLikeTheCloseBox) {
     KeyboardScript keys(host, 100);
     keys.tapWith(keyLeftAlt, keyF4);
@@ -291,24 +265,24 @@ TEST(ConsoleClock, ReadingFallsToZeroAtMidnightWhileTheMomentKeepsRising) {
     EXPECT_DOUBLE_EQ(con.readMoment(0.1), 86402.5);
 }
 
-TEST(ConsolePacing, ThirtyPassesASecond) {
-    ScriptedHost host;
-    Console con(host);
-    host.setIdleLimit(1'000'000);
-    con.limitRate(30);
-    const std::int64_t start = host.now();
+// The pacing from its first call, which sets the target to now.
+struct ConsolePacing : ConsoleFixture {
+    ConsolePacing() {
+        host.setIdleLimit(1'000'000);
+        con.limitRate(30);
+        start = host.now();
+    }
+    std::int64_t start = 0;
+};
+
+TEST_F(ConsolePacing, ThirtyPassesASecond) {
     for (int i = 0; i < 300; ++i) con.limitRate(30);
     EXPECT_NEAR(static_cast<double>(host.now() - start), 10'000.0, 2.0);
     EXPECT_THROW(con.limitRate(0), InvalidArgument);
     EXPECT_THROW(con.limitRate(0.01), InvalidArgument);
 }
 
-TEST(ConsolePacing, AnOverrunIsMadeUpButAStallGivesNoBurst) {
-    ScriptedHost host;
-    Console con(host);
-    host.setIdleLimit(1'000'000);
-    con.limitRate(30);
-    const std::int64_t start = host.now();
+TEST_F(ConsolePacing, AnOverrunIsMadeUpButAStallGivesNoBurst) {
     for (int i = 0; i < 10; ++i) con.limitRate(30);
     host.sleepMillis(53);  // one pass overran by 20 ms
     for (int i = 0; i < 20; ++i) con.limitRate(30);
@@ -325,6 +299,23 @@ TEST(ConsolePacing, AnOverrunIsMadeUpButAStallGivesNoBurst) {
         EXPECT_GE(host.now() - previous, 33);  // ...and the next ones are paced again
         previous = host.now();
     }
+}
+
+// limitRate looks for a pause or a stop once more when it returns, so that
+// one that came during its last short sleep takes effect before the caller
+// goes on. The next call sleeps to 34 ms; its sleeps of 9 ms end at 27 ms.
+TEST_F(ConsolePacing, APauseDuringTheLastShortSleepIsWaitedOutBeforeTheCallReturns) {
+    KeyboardScript keys(host, 30);
+    keys.tap(keyPause);
+    keys.at(500).tap(keyX);
+    con.limitRate(30);
+    EXPECT_GE(host.now(), 500) << "the pause was not waited out";
+}
+
+TEST_F(ConsolePacing, ACloseDuringTheLastShortSleepStopsTheCall) {
+    host.closeAt(30);  // the refresh pass at 32 ms begins the shutdown
+    EXPECT_THROW(con.limitRate(30), ProgramStopped);
+    EXPECT_LT(host.now(), 40);
 }
 
 TEST(ConsoleRefresh, PresentFrameTakesOverAndResumeHandsBack) {

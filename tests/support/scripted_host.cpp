@@ -30,7 +30,6 @@ void ScriptedHost::watchAt(std::int64_t ms, std::function<void()> callback) {
 void ScriptedHost::attach(console::Console& console) {
     console_ = &console;
     refresh_.emplace(console);
-    refreshRunning_ = true;
     nextRefreshMs_ = now_ + refresh_->nextSleepMillis();
 }
 
@@ -50,7 +49,7 @@ void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
         if (stopOnWake && woken_ && (events_.empty() || events_.begin()->first > now_)) return;
         const std::int64_t nextEvent =
             events_.empty() ? std::numeric_limits<std::int64_t>::max() : events_.begin()->first;
-        const std::int64_t nextRefresh = refreshRunning_ ? nextRefreshMs_ : std::numeric_limits<std::int64_t>::max();
+        const std::int64_t nextRefresh = refresh_ ? nextRefreshMs_ : std::numeric_limits<std::int64_t>::max();
         const std::int64_t next = std::min(nextEvent, nextRefresh);
         if (next > target) break;
         now_ = std::max(now_, next);
@@ -83,7 +82,7 @@ void ScriptedHost::advanceTo(std::int64_t target, bool stopOnWake) {
         } else if (refresh_->sleepDone()) {
             nextRefreshMs_ += refresh_->nextSleepMillis();
         } else {
-            refreshRunning_ = false;  // the shutdown has begun
+            refresh_.reset();  // the shutdown has begun
         }
     }
     now_ = std::max(now_, target);

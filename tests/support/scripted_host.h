@@ -73,7 +73,7 @@ private:
     std::int64_t lastScriptedMoment() const;
 
     console::Console* console_ = nullptr;
-    std::optional<console::RefreshDriver> refresh_;
+    std::optional<console::RefreshDriver> refresh_;  // none before attach and after the shutdown
     std::int64_t startTimeOfDayMs_;
     std::int64_t now_ = 0;
     std::int64_t nextRefreshMs_ = 0;  // when the refresh driver's sleep ends
@@ -81,7 +81,6 @@ private:
     std::int64_t lastEventMs_ = 0;
     bool woken_ = false;
     bool screenOpened_ = false;
-    bool refreshRunning_ = false;
     std::string title_;
     std::multimap<std::int64_t, Event> events_;
     std::int64_t framesShown_ = 0;

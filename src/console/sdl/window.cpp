@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -87,9 +86,12 @@ private:
                         break;
                 }
                 break;
-            case SDL_KEYDOWN:
-                console_.keyInput(keyInputFromEvent(event.key, typedBy(event.key)));
+            case SDL_KEYDOWN: {
+                SDL_Event text;
+                const bool typed = takeTextTypedBy(event.key, text);
+                console_.keyInput(keyInputFromEvent(event.key, typed ? text.text.text : nullptr));
                 break;
+            }
             case SDL_KEYUP:
                 console_.keyInput(keyInputFromEvent(event.key, nullptr));
                 break;
@@ -98,19 +100,16 @@ private:
         }
     }
 
-    // The text a key press typed under the keyboard's layout: the window
-    // system queues it as a text input event right behind the press. Null
-    // when the press typed nothing (a text input event on its own, from an
-    // input method, is passed over by handle()).
-    const char* typedBy(const SDL_KeyboardEvent& press) {
-        SDL_Event next;
-        if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
-            next.type != SDL_TEXTINPUT || next.text.windowID != press.windowID) {
-            return nullptr;
+    // Takes the text a key press typed under the keyboard's layout into
+    // `text`: the window system queues it as a text input event right behind
+    // the press. False when the press typed nothing (a text input event on
+    // its own, from an input method, is passed over by handle()).
+    static bool takeTextTypedBy(const SDL_KeyboardEvent& press, SDL_Event& text) {
+        if (SDL_PeepEvents(&text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 ||
+            text.type != SDL_TEXTINPUT || text.text.windowID != press.windowID) {
+            return false;
         }
-        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
-        std::memcpy(typed_, next.text.text, sizeof typed_);
-        return typed_;
+        return SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
     }
 
     void applyRequests() {
@@ -134,7 +133,6 @@ private:
     Console& console_;
     std::uint64_t frameSequence_ = 0;
     Frame newest_{};
-    char typed_[SDL_TEXTINPUTEVENT_TEXT_SIZE]{};
     bool shown_ = false;
     bool redrawNeeded_ = false;
 };
